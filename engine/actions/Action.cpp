@@ -1,0 +1,14 @@
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    originalTarget_ = target;
+}
+
+void Action::stop() {
+    target_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/director/Director.h"
+
+#include <cmath>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace engine {
+namespace {
+
+Director*& instanceSlot() {
+    static Director* instance = nullptr;
+    return instance;
+}
+
+}  // namespace
+
+Director* Director::getInstance() {
+    Director*& slot = instanceSlot();
+    if (!slot) {
+        slot = new Director();
+    }
+    return slot;
+}
+
+void Director::destroyInstance() {
+    Director*& slot = instanceSlot();
+    if (!slot)
+        return;
+    delete slot;
+    slot = nullptr;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {
+    ActionManager* actions = actionManager_.get();
+    scheduler_->scheduleUpdate(actions, Scheduler::kSystemPriority, false,
+                               [actions](float dt) { actions->update(dt); });
+}
+
+Director::~Director() {
+    if (runningScene_) {
+        runningScene_->onExit();
+        runningScene_->cleanup();
+        runningScene_->release();
+        runningScene_ = nullptr;
+    }
+    if (nextScene_) {
+        nextScene_->release();
+        nextScene_ = nullptr;
+    }
+    setNotificationNode(nullptr);
+    AutoreleasePool::getInstance().drain();
+    actionManager_->removeAllActions();
+    AutoreleasePool::getInstance().drain();
+}
+
+void Director::setFrameSize(const Size& pixels) {
+    frameSize_ = pixels;
+    applyResolution();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy /*policy*/) {
+    designResolution_ = Size(width, height);
+    applyResolution();
+}
+
+void Director::applyResolution() {
+    if (frameSize_.width <= 0.f || frameSize_.height <= 0.f)
+        return;
+    scaleFactor_ = frameSize_.width / designResolution_.width;
+    // Computed in double: 1080 × 1334 / 2400 must round up to 601, not drift on float error.
+    const double height =
+        std::ceil(static_cast<double>(frameSize_.height) * designResolution_.width / frameSize_.width - 1e-9);
+    designSize_ = Size(designResolution_.width, static_cast<float>(height));
+}
+
+Vec2 Director::convertScreenToDesign(const Vec2& pixelTopLeft) const {
+    return Vec2(pixelTopLeft.x / scaleFactor_, designSize_.height - pixelTopLeft.y / scaleFactor_);
+}
+
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene)
+        return;
+    scene->retain();
+    if (nextScene_)
+        nextScene_->release();
+    nextScene_ = scene;
+}
+
+Scene* Director::getPresentedScene() const {
+    return runningScene_;
+}
+
+void Director::setNotificationNode(Node* node) {
+    if (notificationNode_) {
+        notificationNode_->onExit();
+        notificationNode_->cleanup();
+        notificationNode_->release();
+    }
+    notificationNode_ = node;
+    if (notificationNode_) {
+        notificationNode_->retain();
+        notificationNode_->onEnter();
+        notificationNode_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::setNextScene() {
+    Scene* incoming = nextScene_;
+    nextScene_ = nullptr;
+    if (runningScene_) {
+        runningScene_->onExitTransitionDidStart();
+        runningScene_->onExit();
+        runningScene_->cleanup();
+        runningScene_->release();
+    }
+    runningScene_ = incoming;
+    runningScene_->onEnter();
+    runningScene_->onEnterTransitionDidFinish();
+}
+
+void Director::mainLoop(float dt, Renderer* renderer) {
+    if (nextScene_) {
+        setNextScene();
+    }
+    if (animating_) {
+        scheduler_->update(dt);
+        totalTime_ += dt;
+        ++frameCount_;
+    }
+    if (renderer) {
+        drawScene(*renderer);
+    }
+    AutoreleasePool::getInstance().drain();
+}
+
+void Director::drawScene(Renderer& /*renderer*/) {}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Node;
+class Renderer;
+class Scene;
+class Scheduler;
+
+// The fixed-width policy: the design width stays put; the design height follows the screen's shape.
+enum class ResolutionPolicy { FixedWidth };
+
+// Drives the running scene frame by frame. One per process (`getInstance`), main thread only.
+// The per-frame order (`mainLoop`) is written once:
+//   1. switch to the scene asked for by runWithScene/replaceScene;
+//   2. scheduler update (posted functions, the action manager, per-frame updates, timers);
+//   3. draw the running scene and then the notification node;
+//   4. drain the autorelease pool.
+// Input events are dispatched by the application between frames.
+class Director {
+public:
+    static Director* getInstance();
+    // Ends the running scene and frees every engine object; the next getInstance starts anew (tests).
+    static void destroyInstance();
+
+    [[nodiscard]] Scheduler* getScheduler() const { return scheduler_.get(); }
+    [[nodiscard]] ActionManager* getActionManager() const { return actionManager_.get(); }
+    [[nodiscard]] EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+
+    // --- View ---------------------------------------------------------------------------------------
+    // The screen size in pixels; the design size follows from it and the design resolution.
+    void setFrameSize(const Size& pixels);
+    [[nodiscard]] const Size& getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The design size (design units) after the policy.
+    [[nodiscard]] const Size& getWinSize() const { return designSize_; }
+    [[nodiscard]] Size getVisibleSize() const { return designSize_; }
+    [[nodiscard]] Vec2 getVisibleOrigin() const { return {0.f, 0.f}; }
+    // Pixels per design unit (screen width ÷ design width).
+    [[nodiscard]] float getScaleFactor() const { return scaleFactor_; }
+    [[nodiscard]] Vec2 convertScreenToDesign(const Vec2& pixelTopLeft) const;
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    [[nodiscard]] bool isDisplayStats() const { return displayStats_; }
+
+    // --- Time ---------------------------------------------------------------------------------------
+    void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
+    [[nodiscard]] float getAnimationInterval() const { return animationInterval_; }
+    // No frames and no schedules while stopped.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    [[nodiscard]] bool isAnimating() const { return animating_; }
+    [[nodiscard]] double getTotalTime() const { return totalTime_; }
+    [[nodiscard]] unsigned long getFrameCount() const { return frameCount_; }
+
+    // --- Scenes -------------------------------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    // Takes effect at the start of the next frame; the director keeps `scene`.
+    void replaceScene(Scene* scene);
+    [[nodiscard]] Scene* getRunningScene() const { return runningScene_; }
+    // The scene that the running scene shows (a transition's incoming scene, else the running one).
+    [[nodiscard]] Scene* getPresentedScene() const;
+    // Asks the application to quit after this frame.
+    void end() { ending_ = true; }
+    [[nodiscard]] bool isEnding() const { return ending_; }
+    // Drawn above every scene (house ads, notes); survives scene changes.
+    [[nodiscard]] Node* getNotificationNode() const { return notificationNode_; }
+    void setNotificationNode(Node* node);
+
+    // --- Frame --------------------------------------------------------------------------------------
+    // One frame of dt seconds; draws into `renderer` when given (null: update only).
+    void mainLoop(float dt, Renderer* renderer);
+    // Draws the current scene without advancing time (screenshots).
+    void drawScene(Renderer& renderer);
+
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+    ~Director();
+
+private:
+    Director();
+    void setNextScene();
+    void applyResolution();
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+
+    Size frameSize_{1334.f, 750.f};
+    Size designResolution_{1334.f, 750.f};
+    Size designSize_{1334.f, 750.f};
+    float scaleFactor_ = 1.f;
+    bool displayStats_ = false;
+
+    float animationInterval_ = 1.f / 60.f;
+    bool animating_ = true;
+    bool ending_ = false;
+    double totalTime_ = 0.0;
+    unsigned long frameCount_ = 0;
+
+    Scene* runningScene_ = nullptr;
+    Scene* nextScene_ = nullptr;
+    Node* notificationNode_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+#include "engine/formats/EncipheredImage.h"

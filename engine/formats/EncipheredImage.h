@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The 128-bit texture key, handed over as four 32-bit parts (indexes 0 to 3).
+struct TextureKey {
+    std::array<uint32_t, 4> parts{};
+};
+
+// Straight (not premultiplied) RGBA8 pixels, rows top to bottom.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// The ".pvr.ccz" container of the asset pack: zlib-compressed pixels enciphered with the texture key.
+// The layout is documented in docs/formats.md.
+class EncipheredImage {
+public:
+    // Compresses and enciphers `image` with `key`.
+    [[nodiscard]] static std::vector<uint8_t> encode(const RgbaImage& image, const TextureKey& key);
+    // Deciphers and decompresses; on a wrong key or damaged data returns nothing and sets `error`.
+    [[nodiscard]] static std::optional<RgbaImage> decode(std::span<const uint8_t> bytes,
+                                                         const TextureKey& key, std::string* error = nullptr);
+};
+
+}  // namespace engine
