@@ -55,9 +55,15 @@ Director::~Director() {
         nextScene_ = nullptr;
     }
     setNotificationNode(nullptr);
+    setOpenGLView(nullptr);
     AutoreleasePool::getInstance().drain();
     actionManager_->removeAllActions();
     AutoreleasePool::getInstance().drain();
+}
+
+void Director::setOpenGLView(GLView* view) {
+    // WIP: retained once the view type lands.
+    view_ = view;
 }
 
 void Director::setFrameSize(const Size& pixels) {
@@ -97,10 +103,6 @@ void Director::replaceScene(Scene* scene) {
     nextScene_ = scene;
 }
 
-Scene* Director::getPresentedScene() const {
-    return runningScene_;
-}
-
 void Director::setNotificationNode(Node* node) {
     if (notificationNode_) {
         notificationNode_->onExit();
@@ -118,15 +120,28 @@ void Director::setNotificationNode(Node* node) {
 void Director::setNextScene() {
     Scene* incoming = nextScene_;
     nextScene_ = nullptr;
+    const bool runningIsTransition = false;
+    const bool incomingIsTransition = false;
     if (runningScene_) {
-        runningScene_->onExitTransitionDidStart();
-        runningScene_->onExit();
-        runningScene_->cleanup();
+        // A transition took the running scene over and exits it itself when it ends.
+        if (!incomingIsTransition) {
+            if (!runningIsTransition)
+                runningScene_->onExitTransitionDidStart();
+            runningScene_->onExit();
+            runningScene_->cleanup();
+        }
         runningScene_->release();
     }
     runningScene_ = incoming;
-    runningScene_->onEnter();
-    runningScene_->onEnterTransitionDidFinish();
+    // A scene coming out of a transition has entered already.
+    if (!runningIsTransition) {
+        runningScene_->onEnter();
+        runningScene_->onEnterTransitionDidFinish();
+    }
+}
+
+Scene* Director::getPresentedScene() const {
+    return runningScene_;
 }
 
 void Director::mainLoop(float dt, Renderer* renderer) {

@@ -8,6 +8,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Node;
 class Renderer;
 class Scene;
@@ -34,6 +35,9 @@ public:
     [[nodiscard]] EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
 
     // --- View ---------------------------------------------------------------------------------------
+    // The platform view; the director keeps it. Null until the game's start hook creates one.
+    [[nodiscard]] GLView* getOpenGLView() const { return view_; }
+    void setOpenGLView(GLView* view);
     // The screen size in pixels; the design size follows from it and the design resolution.
     void setFrameSize(const Size& pixels);
     [[nodiscard]] const Size& getFrameSize() const { return frameSize_; }
@@ -103,6 +107,7 @@ private:
     double totalTime_ = 0.0;
     unsigned long frameCount_ = 0;
 
+    GLView* view_ = nullptr;
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;
     Node* notificationNode_ = nullptr;

@@ -1,0 +1,22 @@
+#include "shell/GameUtils.h"
+
+GameUtils* GameUtils::getInstance() {
+    static GameUtils* instance = new GameUtils();
+    return instance;
+}
+
+std::vector<std::string> GameUtils::split(const std::string& text, const std::string& delimiter) const {
+    std::vector<std::string> pieces;
+    if (delimiter.empty()) {
+        pieces.push_back(text);
+        return pieces;
+    }
+    std::size_t start = 0;
+    for (std::size_t found = text.find(delimiter[0], start); found != std::string::npos;
+         found = text.find(delimiter[0], start)) {
+        pieces.push_back(text.substr(start, found - start));
+        start = found + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Text helpers; stateless, reached through the singleton like every manager.
+class GameUtils {
+public:
+    static GameUtils* getInstance();
+
+    // Splits `text` at every occurrence of the one-character `delimiter`. Two delimiters in a row give an
+    // empty piece, a text ending with it gives a last empty piece, and an empty text gives one empty piece.
+    [[nodiscard]] std::vector<std::string> split(const std::string& text, const std::string& delimiter) const;
+
+private:
+    GameUtils() = default;
+};

@@ -1,0 +1,108 @@
+#include "support/EngineHarness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+using engine::Director;
+using engine::Node;
+
+namespace {
+
+Node* findFirst(Node* root, const std::function<bool(const Node*)>& match) {
+    if (!root)
+        return nullptr;
+    if (match(root))
+        return root;
+    for (Node* child : root->getChildren()) {
+        if (Node* found = findFirst(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void EngineHarness::SetUp() {
+    char pattern[] = "/tmp/princess-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    ASSERT_NE(made, nullptr);
+    writableDir_ = std::string(made) + "/";
+    engine::Random::setSeed(1234);
+    engine::Log::setStderrEnabled(std::getenv("PRINCESS_TEST_LOG") != nullptr);
+    logSink_ = engine::Log::addSink([this](const std::string& line) { logLines_.push_back(line); });
+    setScreenSize(1334.f, 750.f);
+}
+
+void EngineHarness::TearDown() {
+    Director::destroyInstance();
+    engine::Log::removeSink(logSink_);
+    std::error_code ignored;
+    std::filesystem::remove_all(writableDir_, ignored);
+}
+
+void EngineHarness::setScreenSize(float width, float height) {
+    Director* director = Director::getInstance();
+    director->setFrameSize(engine::Size(width, height));
+    director->setDesignResolutionSize(1334.f, 750.f, engine::ResolutionPolicy::FixedWidth);
+}
+
+void EngineHarness::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Director::getInstance()->mainLoop(kStep, nullptr);
+    }
+}
+
+void EngineHarness::step(float seconds) {
+    const int count = std::max(seconds > 0.f ? 1 : 0, static_cast<int>(std::lround(seconds / kStep)));
+    frames(count);
+}
+
+engine::Scene* EngineHarness::runScene(engine::Scene* scene) {
+    Director::getInstance()->runWithScene(scene);
+    frames(1);
+    return scene;
+}
+
+bool EngineHarness::logged(const std::string& text) const {
+    return countLogged(text) > 0;
+}
+
+int EngineHarness::countLogged(const std::string& text) const {
+    int count = 0;
+    for (const std::string& line : logLines_) {
+        if (line.find(text) != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
+Node* EngineHarness::findByName(const std::string& name, Node* root) const {
+    return findFirst(root ? root : Director::getInstance()->getRunningScene(),
+                     [&](const Node* n) { return n->getName() == name; });
+}
+
+Node* EngineHarness::findByTag(int tag, Node* root) const {
+    return findFirst(root ? root : Director::getInstance()->getRunningScene(),
+                     [&](const Node* n) { return n->getTag() == tag; });
+}
+
+Node* EngineHarness::findByClass(const std::string& className, Node* root) const {
+    return findFirst(root ? root : Director::getInstance()->getRunningScene(),
+                     [&](const Node* n) { return n->getClassName() == className; });
+}
+
+std::string EngineHarness::writeFile(const std::string& relativePath, const std::string& content) const {
+    const std::filesystem::path path = std::filesystem::path(writableDir_) / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return path.string();
+}
