@@ -1,0 +1,272 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/textures/Texture2D.h"
+
+namespace engine {
+
+// One surface being drawn: the screen, or a render target drawn in the middle of a frame.
+struct Renderer::Pass {
+    SDL_Texture* target = nullptr;  // null: the screen
+    Mapping mapping;
+    std::optional<Color4B> clearColor;
+    std::vector<Command> commands;
+    std::vector<SDL_Vertex> vertices;  // in pixels
+    std::vector<int> indices;          // relative to their command's first vertex
+    std::vector<PixelRect> clips;
+    std::vector<int> clipStack;
+
+    void clearQueued() {
+        commands.clear();
+        vertices.clear();
+        indices.clear();
+        clips.clear();
+        clipStack.clear();
+    }
+};
+
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+SDL_BlendMode toSdl(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+bool indicesInRange(const int* indices, int indexCount, int vertexCount) {
+    return std::all_of(indices, indices + indexCount,
+                       [vertexCount](int i) { return i >= 0 && i < vertexCount; });
+}
+
+// SDL's software renderer draws axis-aligned quads as blits and gets a quarter turn of the texture
+// wrong; a sub-pixel nudge sends such a quad through its triangle rasteriser instead.
+void nudgeQuarterTurnedQuad(SDL_Vertex* quad) {
+    constexpr float kEpsilon = 1e-4f;
+    const SDL_FPoint edge{quad[1].position.x - quad[0].position.x, quad[1].position.y - quad[0].position.y};
+    const SDL_FPoint uv{quad[1].tex_coord.x - quad[0].tex_coord.x, quad[1].tex_coord.y - quad[0].tex_coord.y};
+    const bool horizontal = std::fabs(edge.y) < kEpsilon;
+    const bool vertical = std::fabs(edge.x) < kEpsilon;
+    const bool turned =
+        (horizontal && std::fabs(uv.x) < kEpsilon) || (vertical && std::fabs(uv.y) < kEpsilon);
+    if (turned)
+        quad[2].position.x += 1.f / 64.f;
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderDevice* device)
+    : device_(device), softwareRasteriser_(device && device->getRendererName() == "software"), passes_(1) {
+    currentRenderer = this;
+    beginFrame(Color4B{0, 0, 0, 255});
+}
+
+Renderer::~Renderer() {
+    if (currentRenderer == this)
+        currentRenderer = nullptr;
+}
+
+Renderer* Renderer::getCurrent() {
+    return currentRenderer;
+}
+
+Renderer::Pass& Renderer::currentPass() {
+    return passes_.back();
+}
+
+void Renderer::beginFrame(const Color4B& clearColor) {
+    if (passes_.size() > 1) {
+        log("render: %d render target(s) left open at the start of a frame; dropped",
+            static_cast<int>(passes_.size() - 1));
+        passes_.resize(1);
+    }
+    Pass& screen = passes_.front();
+    screen.clearQueued();
+    screen.clearColor = clearColor;
+    const Director* director = Director::getInstance();
+    screen.mapping = Mapping{director->getScaleFactor(), director->getWinSize().height, true};
+    frameStats_ = RenderStats{};
+}
+
+void Renderer::addTriangles(const Texture2D* texture, BlendMode blend, float globalZ, const Vertex* vertices,
+                            int vertexCount, const int* indices, int indexCount) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0 || indexCount % 3 != 0 ||
+        !indicesInRange(indices, indexCount, vertexCount)) {
+        return;
+    }
+    Pass& pass = currentPass();
+    const int clip = pass.clipStack.empty() ? -1 : pass.clipStack.back();
+    if (clip >= 0 && (pass.clips[clip].w <= 0 || pass.clips[clip].h <= 0)) {
+        return;
+    }
+    pass.commands.push_back(Command{globalZ, texture, blend, clip, static_cast<int>(pass.vertices.size()),
+                                    vertexCount, static_cast<int>(pass.indices.size()), indexCount});
+    const Mapping& m = pass.mapping;
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        const float y = m.flipY ? m.height - v.position.y : v.position.y;
+        pass.vertices.push_back(SDL_Vertex{{v.position.x * m.scale, y * m.scale},
+                                           {v.color.r, v.color.g, v.color.b, v.color.a},
+                                           {v.texCoord.x, v.texCoord.y}});
+    }
+    pass.indices.insert(pass.indices.end(), indices, indices + indexCount);
+    if (softwareRasteriser_ && texture && vertexCount == 4)
+        nudgeQuarterTurnedQuad(&pass.vertices[pass.vertices.size() - 4]);
+}
+
+void Renderer::addQuad(const Texture2D* texture, BlendMode blend, float globalZ, const Vertex quad[4]) {
+    addTriangles(texture, blend, globalZ, quad, 4, kQuadIndices, 6);
+}
+
+void Renderer::pushClip(const Rect& designRect) {
+    Pass& pass = currentPass();
+    const Mapping& m = pass.mapping;
+    const float top = m.flipY ? m.height - designRect.getMaxY() : designRect.getMinY();
+    const float bottom = m.flipY ? m.height - designRect.getMinY() : designRect.getMaxY();
+    const int left = static_cast<int>(std::lround(designRect.getMinX() * m.scale));
+    const int right = static_cast<int>(std::lround(designRect.getMaxX() * m.scale));
+    const int y0 = static_cast<int>(std::lround(top * m.scale));
+    const int y1 = static_cast<int>(std::lround(bottom * m.scale));
+    PixelRect clip{left, y0, right - left, y1 - y0};
+    if (!pass.clipStack.empty()) {
+        const PixelRect& outer = pass.clips[pass.clipStack.back()];
+        const int x = std::max(clip.x, outer.x);
+        const int y = std::max(clip.y, outer.y);
+        clip.w = std::min(clip.x + clip.w, outer.x + outer.w) - x;
+        clip.h = std::min(clip.y + clip.h, outer.y + outer.h) - y;
+        clip.x = x;
+        clip.y = y;
+    }
+    pass.clips.push_back(clip);
+    pass.clipStack.push_back(static_cast<int>(pass.clips.size() - 1));
+}
+
+void Renderer::popClip() {
+    Pass& pass = currentPass();
+    if (!pass.clipStack.empty())
+        pass.clipStack.pop_back();
+}
+
+void Renderer::endFrame() {
+    while (passes_.size() > 1) {
+        log("render: a render target was left open at the end of a frame; closing it");
+        endTarget();
+    }
+    submit(passes_.front());
+    lastFrameStats_ = frameStats_;
+}
+
+bool Renderer::beginTarget(RenderTexture* target, std::optional<Color4B> clearColor) {
+    const Texture2D* texture = target ? target->getTexture() : nullptr;
+    if (!device_ || !texture || !texture->getSdlTexture()) {
+        log("render: nothing to draw into (no device or no render target texture)");
+        return false;
+    }
+    Pass pass;
+    pass.target = texture->getSdlTexture();
+    // Render targets keep one pixel per design unit and GL's bottom-up rows.
+    pass.mapping = Mapping{1.f, static_cast<float>(texture->getPixelsHeight()), false};
+    pass.clearColor = clearColor;
+    passes_.push_back(std::move(pass));
+    return true;
+}
+
+bool Renderer::isDrawingToTarget() const {
+    return passes_.size() > 1;
+}
+
+void Renderer::endTarget() {
+    if (passes_.size() <= 1) {
+        log("render: endTarget without beginTarget");
+        return;
+    }
+    submit(passes_.back());
+    passes_.pop_back();
+    if (device_)
+        SDL_SetRenderTarget(device_->getSdlRenderer(), passes_.back().target);
+}
+
+void Renderer::submit(Pass& pass) {
+    SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
+    if (sdl) {
+        SDL_SetRenderTarget(sdl, pass.target);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        if (pass.clearColor) {
+            const Color4B& c = *pass.clearColor;
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+            SDL_RenderClear(sdl);
+        }
+    }
+    std::stable_sort(pass.commands.begin(), pass.commands.end(),
+                     [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+    for (std::size_t first = 0; first < pass.commands.size();) {
+        std::size_t last = first + 1;
+        while (last < pass.commands.size() && sameBatch(pass, pass.commands[first], pass.commands[last]))
+            ++last;
+        submitBatch(pass, first, last);
+        first = last;
+    }
+    if (sdl)
+        SDL_RenderSetClipRect(sdl, nullptr);
+    pass.clearQueued();
+}
+
+bool Renderer::sameBatch(const Pass& pass, const Command& a, const Command& b) const {
+    if (a.texture != b.texture || a.blend != b.blend)
+        return false;
+    if (a.clip < 0 || b.clip < 0)
+        return a.clip == b.clip;
+    return pass.clips[a.clip] == pass.clips[b.clip];
+}
+
+void Renderer::submitBatch(const Pass& pass, std::size_t first, std::size_t last) {
+    const Command& head = pass.commands[first];
+    SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
+    SDL_Texture* texture = head.texture ? head.texture->getSdlTexture() : nullptr;
+    if (sdl && head.texture && !texture)
+        return;  // a size-only texture has no pixels to show
+    batchVertices_.clear();
+    batchIndices_.clear();
+    for (std::size_t i = first; i < last; ++i) {
+        const Command& command = pass.commands[i];
+        const int base = static_cast<int>(batchVertices_.size());
+        batchVertices_.insert(batchVertices_.end(), pass.vertices.begin() + command.firstVertex,
+                              pass.vertices.begin() + command.firstVertex + command.vertexCount);
+        for (int k = 0; k < command.indexCount; ++k)
+            batchIndices_.push_back(base + pass.indices[command.firstIndex + k]);
+    }
+    ++frameStats_.drawCalls;
+    frameStats_.triangles += static_cast<int>(batchIndices_.size() / 3);
+    if (!sdl)
+        return;
+    applyClip(pass, head.clip);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, toSdl(head.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl, toSdl(head.blend));
+    }
+    SDL_RenderGeometry(sdl, texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+}
+
+void Renderer::applyClip(const Pass& pass, int clip) {
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    if (clip < 0) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    const PixelRect& r = pass.clips[clip];
+    const SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(sdl, &rect);
+}
+
+}  // namespace engine

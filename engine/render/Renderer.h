@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/render/Vertex.h"
+
+struct SDL_Vertex;
+
+namespace engine {
+
+class RenderDevice;
+class RenderTexture;
+class Texture2D;
+
+// What the last frame cost the GPU side: SDL_RenderGeometry calls and triangles sent.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+// Collects draw commands during a scene walk and sends them at endFrame: sorted by global z (equal
+// values keep submission order), and consecutive commands with the same texture, blend mode and clip go
+// out as one SDL_RenderGeometry call. Design units map to pixels with the director's scale factor, with
+// y flipped (design origin bottom-left). Colours are straight alpha, like the textures.
+// Main thread only. A texture passed in must stay alive until the frame (or target) is sent.
+class Renderer {
+public:
+    // Draws through `device`; with null it still sorts and batches (counting stats) but draws nothing.
+    explicit Renderer(RenderDevice* device);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The most recently made renderer still alive (RenderTexture draws through it), or null.
+    [[nodiscard]] static Renderer* getCurrent();
+
+    // Starts a frame: forgets queued commands and takes the director's scale factor and design height.
+    void beginFrame(const Color4B& clearColor);
+    // Queues triangles; `texture` null draws untextured coloured triangles. Indices refer to `vertices`.
+    // Ignored when invalid (an index out of range) or when the current clip is empty.
+    void addTriangles(const Texture2D* texture, BlendMode blend, float globalZ, const Vertex* vertices,
+                      int vertexCount, const int* indices, int indexCount);
+    // Queues a quad given as bottom-left, bottom-right, top-right, top-left.
+    void addQuad(const Texture2D* texture, BlendMode blend, float globalZ, const Vertex quad[4]);
+    // Clips what is queued from now on to `designRect` (intersected with the clip already in force).
+    void pushClip(const Rect& designRect);
+    // Restores the clip in force before the matching pushClip; extra pops are ignored.
+    void popClip();
+    // Clears the screen and sends everything queued since beginFrame.
+    void endFrame();
+
+    // Sends what is queued from now on into `target`'s texture instead, cleared first when `clearColor`
+    // is given; false (nothing changes) when the target has no drawable texture.
+    bool beginTarget(RenderTexture* target, std::optional<Color4B> clearColor = std::nullopt);
+    // Draws what was queued since the matching beginTarget into the target, now.
+    void endTarget();
+    [[nodiscard]] bool isDrawingToTarget() const;
+
+    // Draw calls and triangles of the last finished frame (render-target passes in it included).
+    [[nodiscard]] const RenderStats& getLastFrameStats() const { return lastFrameStats_; }
+
+private:
+    // Design units to pixels of the surface being drawn.
+    struct Mapping {
+        float scale = 1.f;
+        float height = 0.f;  // design height, for the y flip
+        bool flipY = true;
+    };
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const PixelRect&) const = default;
+    };
+    struct Command {
+        float globalZ = 0.f;
+        const Texture2D* texture = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        int clip = -1;  // index into Pass::clips, -1 for none
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+    struct Pass;
+
+    [[nodiscard]] Pass& currentPass();
+    void submit(Pass& pass);
+    void submitBatch(const Pass& pass, std::size_t first, std::size_t last);
+    [[nodiscard]] bool sameBatch(const Pass& pass, const Command& a, const Command& b) const;
+    void applyClip(const Pass& pass, int clip);
+
+    RenderDevice* device_ = nullptr;
+    bool softwareRasteriser_ = false;
+    std::vector<Pass> passes_;  // [0] the screen, then nested render targets
+    RenderStats frameStats_;
+    RenderStats lastFrameStats_;
+    // Reused between batches to avoid allocating every frame.
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/scene/RenderTexture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/textures/ImageFile.h"
+
+namespace engine {
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+uint8_t toByte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
+}
+
+}  // namespace
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    return createAutoreleased<RenderTexture>(width, height);
+}
+
+bool RenderTexture::init(int width, int height) {
+    Texture2D* texture = Texture2D::createRenderTarget(width, height);
+    if (!texture)
+        return false;
+    texture_ = texture;
+    sprite_ = Sprite::createWithTexture(texture);
+    sprite_->setFlippedY(true);
+    sprite_->setAnchorPoint(Vec2());
+    setContentSize(texture->getContentSize());
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    return Node::init();
+}
+
+bool RenderTexture::begin() {
+    return beginDrawing(std::nullopt);
+}
+
+bool RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    return beginDrawing(Color4B{toByte(r), toByte(g), toByte(b), toByte(a)});
+}
+
+bool RenderTexture::beginDrawing(std::optional<Color4B> clearColor) {
+    Renderer* renderer = Renderer::getCurrent();
+    if (drawing_ || !renderer) {
+        log("render texture: cannot begin (%s)", drawing_ ? "already begun" : "no renderer");
+        return false;
+    }
+    drawing_ = renderer->beginTarget(this, clearColor);
+    return drawing_;
+}
+
+void RenderTexture::end() {
+    Renderer* renderer = Renderer::getCurrent();
+    if (!drawing_ || !renderer)
+        return;
+    renderer->endTarget();
+    drawing_ = false;
+}
+
+RgbaImage RenderTexture::readImage() const {
+    RenderDevice* device = RenderDevice::getCurrent();
+    SDL_Texture* target = texture_->getSdlTexture();
+    if (!device || !target) {
+        log("render texture: nothing to read (no device)");
+        return {};
+    }
+    SDL_Renderer* sdl = device->getSdlRenderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    RgbaImage image;
+    image.width = texture_->getPixelsWidth();
+    image.height = texture_->getPixelsHeight();
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    const bool read =
+        SDL_SetRenderTarget(sdl, target) == 0 &&
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) == 0;
+    SDL_SetRenderTarget(sdl, previous);
+    if (!read) {
+        log("render texture: cannot read pixels: %s", SDL_GetError());
+        return {};
+    }
+    ImageFile::flipRows(image);
+    return image;
+}
+
+bool RenderTexture::saveToFile(const std::string& path, ImageFormat format) const {
+    const RgbaImage image = readImage();
+    if (image.pixels.empty()) {
+        log("render texture: nothing saved to '%s'", path.c_str());
+        return false;
+    }
+    return format == ImageFormat::Jpeg ? ImageFile::saveJpeg(image, path, kJpegQuality)
+                                       : ImageFile::savePng(image, path);
+}
+
+void RenderTexture::draw(Renderer& renderer, const AffineTransform& worldTransform) {
+    sprite_->visit(renderer, worldTransform);
+}
+
+}  // namespace engine

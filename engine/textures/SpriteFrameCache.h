@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/textures/SpriteFrame.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace engine {
+
+// Sprite-sheet frames by name, loaded from XML property lists (the common sprite-sheet layout, formats 1
+// to 3). Process-wide (`getInstance`), main thread only. The cache keeps one reference to each frame.
+class SpriteFrameCache {
+public:
+    [[nodiscard]] static SpriteFrameCache* getInstance();
+
+    // Adds the frames of `plistFile`, whose texture is named by its metadata's "textureFileName" (next to
+    // the sheet file). A missing or broken file, or a missing texture, adds nothing and logs one line.
+    void addSpriteFramesWithFile(const std::string& plistFile);
+    // The same with the texture file given (a name the texture cache resolves).
+    void addSpriteFramesWithFile(const std::string& plistFile, const std::string& textureFile);
+    // Adds (or replaces) one frame under `name`.
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    // The frame called `name`, or null.
+    [[nodiscard]] SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // Drops the frames that `plistFile` added; nodes showing them keep them alive.
+    void removeSpriteFramesFromFile(const std::string& plistFile);
+    [[nodiscard]] bool isSpriteFramesWithFileLoaded(const std::string& plistFile) const;
+    void removeSpriteFrameByName(const std::string& name);
+    // Drops every frame no one but the cache holds.
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrames();
+    [[nodiscard]] std::size_t getSpriteFrameCount() const { return frames_.size(); }
+
+    SpriteFrameCache(const SpriteFrameCache&) = delete;
+    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
+
+private:
+    SpriteFrameCache() = default;
+    void addFramesFromSheet(const std::string& plistFile, const std::string* textureFile);
+    // Adds each frame of a sheet's "frames" dict; returns the names added.
+    std::vector<std::string> addFrames(const pugi::xml_node& frames, Texture2D* texture,
+                                       const std::string& plistFile);
+
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    // Full path of each loaded sheet → the names it added.
+    std::map<std::string, std::vector<std::string>> sheets_;
+};
+
+}  // namespace engine

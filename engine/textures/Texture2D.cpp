@@ -1,0 +1,138 @@
+#include "engine/textures/Texture2D.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/textures/ImageFile.h"
+
+namespace engine {
+namespace {
+
+// Textures holding an SDL texture, so a closing device can strip them all.
+std::unordered_set<Texture2D*>& liveDeviceTextures() {
+    static std::unordered_set<Texture2D*> textures;
+    return textures;
+}
+
+SDL_Renderer* currentSdlRenderer() {
+    RenderDevice* device = RenderDevice::getCurrent();
+    return device ? device->getSdlRenderer() : nullptr;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::optional<RgbaImage> loadEnciphered(const std::string& path, const TextureKey& key) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        log("texture: cannot open '%s'", path.c_str());
+        return std::nullopt;
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    std::string error;
+    std::optional<RgbaImage> image = EncipheredImage::decode(bytes, key, &error);
+    if (!image) {
+        log("texture: cannot decipher '%s': %s", path.c_str(), error.c_str());
+    }
+    return image;
+}
+
+}  // namespace
+
+Texture2D* Texture2D::createWithFile(const std::string& path, const TextureKey& key) {
+    const std::optional<RgbaImage> image =
+        endsWith(path, ".pvr.ccz") ? loadEnciphered(path, key) : ImageFile::load(path);
+    return image ? createWithImage(*image, path) : nullptr;
+}
+
+Texture2D* Texture2D::createWithImage(const RgbaImage& image, const std::string& path) {
+    return createAutoreleased<Texture2D>(image, path);
+}
+
+Texture2D* Texture2D::createRenderTarget(int width, int height) {
+    return createAutoreleased<Texture2D>(width, height);
+}
+
+Texture2D::~Texture2D() {
+    releaseSdlTexture();
+}
+
+bool Texture2D::init(const RgbaImage& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        log("texture: no usable pixels for '%s'", path.c_str());
+        return false;
+    }
+    width_ = image.width;
+    height_ = image.height;
+    path_ = path;
+    fileName_ = path;
+    SDL_Renderer* renderer = currentSdlRenderer();
+    if (!renderer)
+        return true;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, image.pixels.data(), width_ * 4) != 0) {
+        // Still worth keeping as size-only: the layout stays right even if this picture is missing.
+        log("texture: cannot upload '%s' (%dx%d): %s", path.c_str(), width_, height_, SDL_GetError());
+        if (texture)
+            SDL_DestroyTexture(texture);
+        return true;
+    }
+    adoptSdlTexture(texture);
+    return true;
+}
+
+bool Texture2D::init(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log("texture: bad render target size %dx%d", width, height);
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    renderTarget_ = true;
+    SDL_Renderer* renderer = currentSdlRenderer();
+    if (!renderer)
+        return true;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!texture) {
+        log("texture: cannot create a %dx%d render target: %s", width_, height_, SDL_GetError());
+        return true;
+    }
+    adoptSdlTexture(texture);
+    return true;
+}
+
+void Texture2D::adoptSdlTexture(SDL_Texture* texture) {
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    sdlTexture_ = texture;
+    liveDeviceTextures().insert(this);
+}
+
+void Texture2D::releaseSdlTexture() {
+    if (!sdlTexture_)
+        return;
+    SDL_DestroyTexture(sdlTexture_);
+    sdlTexture_ = nullptr;
+    liveDeviceTextures().erase(this);
+}
+
+void Texture2D::releaseAllDeviceTextures() {
+    const std::vector<Texture2D*> textures(liveDeviceTextures().begin(), liveDeviceTextures().end());
+    for (Texture2D* texture : textures) {
+        texture->releaseSdlTexture();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/formats/EncipheredImage.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture the renderer can draw: an SDL texture of straight-alpha RGBA pixels, one pixel per design
+// unit. Without an open RenderDevice a texture is "size-only": it keeps its size so layout still works,
+// and draws nothing.
+class Texture2D : public Ref {
+public:
+    // From a PNG or JPEG file, or a ".pvr.ccz" file deciphered with `key`. Null (one log line) on failure.
+    [[nodiscard]] static Texture2D* createWithFile(const std::string& path, const TextureKey& key);
+    // From pixels already in memory; `path` only names it. Null (one log line) for an empty image.
+    [[nodiscard]] static Texture2D* createWithImage(const RgbaImage& image, const std::string& path = "");
+    // An empty texture the renderer can draw into (RenderTexture). Null (one log line) for a bad size.
+    [[nodiscard]] static Texture2D* createRenderTarget(int width, int height);
+    ~Texture2D() override;
+
+    // The size in pixels.
+    [[nodiscard]] int getPixelsWidth() const { return width_; }
+    [[nodiscard]] int getPixelsHeight() const { return height_; }
+    // The size in design units (equal to the pixel size).
+    [[nodiscard]] Size getContentSize() const {
+        return Size(static_cast<float>(width_), static_cast<float>(height_));
+    }
+    // The full path it was loaded from (the texture cache's key); "" for textures made in memory.
+    [[nodiscard]] const std::string& getPath() const { return path_; }
+    // The file name as the game first asked for it (what scene dumps show).
+    [[nodiscard]] const std::string& getFileName() const { return fileName_; }
+    // Renames it for dumps (the texture cache sets the name the game asked for).
+    void setFileName(const std::string& name) { fileName_ = name; }
+    // The SDL texture, or null for a size-only texture.
+    [[nodiscard]] SDL_Texture* getSdlTexture() const { return sdlTexture_; }
+    // True when made by createRenderTarget.
+    [[nodiscard]] bool isRenderTarget() const { return renderTarget_; }
+
+    // Frees the SDL side of every texture (the renderer is going away); they all become size-only.
+    static void releaseAllDeviceTextures();
+
+private:
+    Texture2D() = default;
+    template <class T, class... Args>
+    friend T* createAutoreleased(Args&&...);
+
+    bool init(const RgbaImage& image, const std::string& path);
+    bool init(int width, int height);
+    void adoptSdlTexture(SDL_Texture* texture);
+    void releaseSdlTexture();
+
+    int width_ = 0;
+    int height_ = 0;
+    std::string path_;
+    std::string fileName_;
+    SDL_Texture* sdlTexture_ = nullptr;
+    bool renderTarget_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/textures/TextureCache.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache* instance = new TextureCache();
+    return instance;
+}
+
+void TextureCache::setPathResolver(PathResolver resolver) {
+    resolver_ = std::move(resolver);
+}
+
+std::string TextureCache::fullPathForFilename(const std::string& fileName) const {
+    return resolver_ ? resolver_(fileName) : fileName;
+}
+
+Texture2D* TextureCache::addImage(const std::string& fileName) {
+    if (fileName.empty()) {
+        log("texture: empty file name");
+        return nullptr;
+    }
+    const std::string fullPath = fullPathForFilename(fileName);
+    if (const auto cached = textures_.find(fullPath); cached != textures_.end()) {
+        return cached->second.get();
+    }
+    Texture2D* texture = Texture2D::createWithFile(fullPath, key_);
+    if (!texture) {
+        return nullptr;
+    }
+    texture->setFileName(fileName);
+    textures_[fullPath] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& fileName) const {
+    const auto found = textures_.find(fullPathForFilename(fileName));
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& fileName) {
+    textures_.erase(fullPathForFilename(fileName));
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+void TextureCache::setTextureKey(int index, uint32_t part) {
+    if (index < 0 || index >= static_cast<int>(key_.parts.size())) {
+        log("texture: key part index %d out of range", index);
+        return;
+    }
+    key_.parts[static_cast<std::size_t>(index)] = part;
+}
+
+}  // namespace engine

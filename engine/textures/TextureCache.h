@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/formats/EncipheredImage.h"
+#include "engine/textures/Texture2D.h"
+
+namespace engine {
+
+// Every picture loaded from a file, once, keyed by its full path. Process-wide (`getInstance`),
+// main thread only. The cache keeps one reference to each texture it holds.
+class TextureCache {
+public:
+    // Turns a file name as the game writes it into the full path to open.
+    using PathResolver = std::function<std::string(const std::string& fileName)>;
+
+    [[nodiscard]] static TextureCache* getInstance();
+
+    // Replaces the resolver (the default leaves names as they are); also used for sprite-sheet files.
+    void setPathResolver(PathResolver resolver);
+    // The full path `fileName` resolves to.
+    [[nodiscard]] std::string fullPathForFilename(const std::string& fileName) const;
+
+    // The texture of `fileName`, loaded on first use; null (one log line) when missing or broken.
+    Texture2D* addImage(const std::string& fileName);
+    // The cached texture of `fileName` (resolved like addImage), or null; never loads.
+    [[nodiscard]] Texture2D* getTextureForKey(const std::string& fileName) const;
+    // Forgets `texture`; nodes still showing it keep it alive.
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& fileName);
+    // Forgets every texture no one but the cache holds (no node, no sprite frame).
+    void removeUnusedTextures();
+    void removeAllTextures();
+    [[nodiscard]] std::size_t getTextureCount() const { return textures_.size(); }
+
+    // Sets part `index` (0..3) of the key that deciphers ".pvr.ccz" textures; other indexes are ignored.
+    void setTextureKey(int index, uint32_t part);
+    [[nodiscard]] const TextureKey& getTextureKey() const { return key_; }
+
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+private:
+    TextureCache() = default;
+
+    PathResolver resolver_;
+    std::map<std::string, RefPtr<Texture2D>> textures_;
+    TextureKey key_;
+};
+
+}  // namespace engine

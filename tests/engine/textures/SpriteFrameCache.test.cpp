@@ -1,0 +1,147 @@
+#include "engine/textures/SpriteFrameCache.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+// One frame entry of a sheet, in the key names of `format` (2 or 3).
+std::string frameEntry(int format, const std::string& name, const std::string& rect,
+                       const std::string& offset, bool rotated, const std::string& sourceSize) {
+    const bool newer = format == 3;
+    return "<key>" + name + "</key><dict><key>" + (newer ? "textureRect" : "frame") + "</key><string>" +
+           rect + "</string><key>" + (newer ? "spriteOffset" : "offset") + "</key><string>" + offset +
+           "</string><key>" + (newer ? "textureRotated" : "rotated") + "</key>" +
+           (rotated ? "<true/>" : "<false/>") + "<key>" + (newer ? "spriteSourceSize" : "sourceSize") +
+           "</key><string>" + sourceSize + "</string></dict>";
+}
+
+std::string sheet(const std::string& frames, const std::string& textureFile) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)" +
+           frames + "</dict><key>metadata</key><dict><key>textureFileName</key><string>" + textureFile +
+           "</string></dict></dict></plist>";
+}
+
+}  // namespace
+
+class SpriteFrameCacheTest : public RenderFixture, public ::testing::WithParamInterface<int> {
+protected:
+    SpriteFrameCache& cache() { return *SpriteFrameCache::getInstance(); }
+
+    void SetUp() override {
+        RenderFixture::SetUp();
+        writePng("sheets/atlas.png", 64, 32, [](int, int) { return kWhite; });
+    }
+
+    // A sheet in folder "sheets/" with a plain frame and a rotated, trimmed one.
+    std::string writeSheet(int format, const std::string& name = "sheets/atlas.plist") {
+        writeFile(name, sheet(frameEntry(format, "a.png", "{{0,0},{16,8}}", "{0,0}", false, "{16,8}") +
+                                  frameEntry(format, "b.png", "{{20,2},{10,30}}", "{-3,4}", true, "{18,40}"),
+                              "atlas.png"));
+        return name;
+    }
+};
+
+TEST_P(SpriteFrameCacheTest, ReadsFrameGeometryAndTheTextureNextToTheSheet) {
+    cache().addSpriteFramesWithFile(writeSheet(GetParam()));
+    SpriteFrame* plain = cache().getSpriteFrameByName("a.png");
+    SpriteFrame* packed = cache().getSpriteFrameByName("b.png");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(plain->getRect(), Rect(0, 0, 16, 8));
+    EXPECT_FALSE(plain->isRotated());
+    EXPECT_EQ(plain->getOriginalSize(), Size(16, 8));
+    EXPECT_EQ(packed->getRect(), Rect(20, 2, 10, 30));
+    EXPECT_TRUE(packed->isRotated());
+    EXPECT_EQ(packed->getOffset(), Vec2(-3, 4));
+    EXPECT_EQ(packed->getOriginalSize(), Size(18, 40));
+    EXPECT_EQ(packed->getName(), "b.png");
+    EXPECT_EQ(plain->getTexture()->getFileName(), "sheets/atlas.png");
+    EXPECT_EQ(plain->getTexture(), packed->getTexture());
+    EXPECT_TRUE(cache().isSpriteFramesWithFileLoaded("sheets/atlas.plist"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SpriteFrameCacheTest, ::testing::Values(2, 3),
+                         [](const auto& info) { return "Format" + std::to_string(info.param); });
+
+TEST_P(SpriteFrameCacheTest, TakesTheTextureGivenInsteadOfTheMetadatas) {
+    writePng("other.png", 64, 32, [](int, int) { return kRed; });
+    cache().addSpriteFramesWithFile(writeSheet(GetParam()), "other.png");
+    ASSERT_NE(cache().getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(cache().getSpriteFrameByName("a.png")->getTexture()->getFileName(), "other.png");
+}
+
+TEST_P(SpriteFrameCacheTest, RemovingBySheetDropsOnlyItsFrames) {
+    cache().addSpriteFramesWithFile(writeSheet(GetParam()));
+    writeFile("sheets/other.plist",
+              sheet(frameEntry(2, "c.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}"), "atlas.png"));
+    cache().addSpriteFramesWithFile("sheets/other.plist");
+    cache().removeSpriteFramesFromFile("sheets/atlas.plist");
+    EXPECT_EQ(cache().getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(cache().getSpriteFrameByName("b.png"), nullptr);
+    EXPECT_NE(cache().getSpriteFrameByName("c.png"), nullptr);
+    EXPECT_FALSE(cache().isSpriteFramesWithFileLoaded("sheets/atlas.plist"));
+    EXPECT_TRUE(cache().isSpriteFramesWithFileLoaded("sheets/other.plist"));
+    // Loaded again after removal.
+    cache().addSpriteFramesWithFile("sheets/atlas.plist");
+    EXPECT_NE(cache().getSpriteFrameByName("a.png"), nullptr);
+}
+
+TEST_P(SpriteFrameCacheTest, RemoveUnusedKeepsFramesShownBySprites) {
+    cache().addSpriteFramesWithFile(writeSheet(GetParam()));
+    RefPtr<Sprite> shown(Sprite::createWithSpriteFrameName("a.png"));
+    AutoreleasePool::getInstance().drain();
+    cache().removeUnusedSpriteFrames();
+    EXPECT_NE(cache().getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(cache().getSpriteFrameByName("b.png"), nullptr);
+}
+
+struct BadSheetCase {
+    const char* name;
+    const char* content;  // null: no file
+    const char* logLine;
+};
+
+// Names the case in test listings.
+inline void PrintTo(const BadSheetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpriteFrameCacheBadSheetTest : public RenderFixture,
+                                     public ::testing::WithParamInterface<BadSheetCase> {};
+
+TEST_P(SpriteFrameCacheBadSheetTest, AddsNothingAndLogsOnce) {
+    const BadSheetCase& c = GetParam();
+    writePng("atlas.png", 8, 8, [](int, int) { return kWhite; });
+    if (c.content)
+        writeFile("bad.plist", c.content);
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("bad.plist");
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+    EXPECT_EQ(countLogged(c.logLine), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSheets, SpriteFrameCacheBadSheetTest,
+    ::testing::Values(
+        BadSheetCase{"Missing", nullptr, "sprite frames: cannot read sheet 'bad.plist'"},
+        BadSheetCase{"NotXml", "{{{", "sprite frames: cannot read sheet 'bad.plist'"},
+        BadSheetCase{"NoFrames", "<plist><dict><key>metadata</key><dict/></dict></plist>",
+                     "no frames dictionary"},
+        BadSheetCase{"MissingTexture",
+                     "<plist><dict><key>frames</key><dict/><key>metadata</key><dict><key>"
+                     "textureFileName</key><string>gone.png</string></dict></dict></plist>",
+                     "sprite frames: no texture 'gone.png' for sheet 'bad.plist'"},
+        BadSheetCase{"FrameOutsideTheTexture",
+                     "<plist><dict><key>frames</key><dict><key>x.png</key><dict><key>frame</key>"
+                     "<string>{{4,4},{8,8}}</string></dict></dict><key>metadata</key><dict><key>"
+                     "textureFileName</key><string>atlas.png</string></dict></dict></plist>",
+                     "sprite frames: skipping bad frame 'x.png'"},
+        BadSheetCase{"RectNotFourNumbers",
+                     "<plist><dict><key>frames</key><dict><key>x.png</key><dict><key>frame</key>"
+                     "<string>{{4,4},{8}}</string></dict></dict><key>metadata</key><dict><key>"
+                     "textureFileName</key><string>atlas.png</string></dict></dict></plist>",
+                     "sprite frames: skipping bad frame 'x.png'"}),
+    [](const auto& info) { return std::string(info.param.name); });
