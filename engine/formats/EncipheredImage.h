@@ -25,9 +25,11 @@ struct RgbaImage {
 // The layout is documented in docs/formats.md.
 class EncipheredImage {
 public:
-    // Compresses and enciphers `image` with `key`.
+    // Compresses and enciphers `image` with `key`. The same image and key always give the same bytes;
+    // an image whose pixel count does not match its size (or is empty) gives an empty result.
     [[nodiscard]] static std::vector<uint8_t> encode(const RgbaImage& image, const TextureKey& key);
-    // Deciphers and decompresses; on a wrong key or damaged data returns nothing and sets `error`.
+    // Deciphers and decompresses; on a wrong key, truncated or damaged data returns nothing and sets
+    // `error` (when given) to a one-line reason.
     [[nodiscard]] static std::optional<RgbaImage> decode(std::span<const uint8_t> bytes,
                                                          const TextureKey& key, std::string* error = nullptr);
 };
