@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Decides whether a path from an (untrusted) manifest may be written under the storage folder.
+class AssetPathGuard {
+public:
+    // `storageRoot` must exist. `reservedNames` are top-level entries of the storage folder that no
+    // asset may take (the stored manifest, the download folder).
+    AssetPathGuard(const std::filesystem::path& storageRoot,
+                   std::initializer_list<std::string> reservedNames);
+
+    // The full path for `relativePath`, or nothing (with `reason`) when it is empty, absolute, holds
+    // "..", a backslash or NUL, names a reserved entry, or would land outside the storage folder
+    // (through a link, say).
+    [[nodiscard]] std::optional<std::filesystem::path> resolve(const std::string& relativePath,
+                                                               std::string& reason) const;
+
+private:
+    [[nodiscard]] static bool hasForbiddenText(const std::string& relativePath, std::string& reason);
+    [[nodiscard]] bool isInside(const std::filesystem::path& candidate) const;
+
+    std::filesystem::path root_;
+    std::vector<std::string> reserved_;
+};
+
+}  // namespace engine
