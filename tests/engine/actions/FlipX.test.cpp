@@ -1,0 +1,33 @@
+#include "engine/actions/FlipX.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/actions/ActionFixture.h"
+#include "engine/actions/FlipY.h"
+#include "engine/actions/Sequence.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+class FlipXTest : public ActionFixture {};
+
+TEST_F(FlipXTest, FlipsSpritesAndItsReverseFlipsBack) {
+    Sprite* sprite = Sprite::create();
+    scene_->addChild(sprite);
+    FlipX* flip = FlipX::create(true);
+    sprite->runAction(Sequence::create(flip, FlipY::create(true)));
+    frame(0.02f);
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_TRUE(sprite->isFlippedY());
+    sprite->runAction(flip->reverse());
+    frame(0.02f);
+    EXPECT_FALSE(sprite->isFlippedX());
+}
+
+TEST_F(FlipXTest, APlainNodeIsLoggedAndLeftAlone) {
+    Node* node = addNode();
+    node->runAction(FlipX::create(true));
+    frame(0.02f);
+    EXPECT_TRUE(logged("FlipX: the target is not a sprite"));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
