@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/app/GLView.h"
+#include "engine/render/Renderer.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
@@ -62,8 +65,10 @@ Director::~Director() {
 }
 
 void Director::setOpenGLView(GLView* view) {
-    // WIP: retained once the view type lands.
+    if (view) view->retain();
+    if (view_) view_->release();
     view_ = view;
+    if (view_) setFrameSize(view_->getFrameSize());
 }
 
 void Director::setFrameSize(const Size& pixels) {
@@ -120,13 +125,12 @@ void Director::setNotificationNode(Node* node) {
 void Director::setNextScene() {
     Scene* incoming = nextScene_;
     nextScene_ = nullptr;
-    const bool runningIsTransition = false;
-    const bool incomingIsTransition = false;
+    const bool runningIsTransition = dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
+    const bool incomingIsTransition = dynamic_cast<TransitionScene*>(incoming) != nullptr;
     if (runningScene_) {
         // A transition took the running scene over and exits it itself when it ends.
         if (!incomingIsTransition) {
-            if (!runningIsTransition)
-                runningScene_->onExitTransitionDidStart();
+            if (!runningIsTransition) runningScene_->onExitTransitionDidStart();
             runningScene_->onExit();
             runningScene_->cleanup();
         }
@@ -141,6 +145,9 @@ void Director::setNextScene() {
 }
 
 Scene* Director::getPresentedScene() const {
+    if (auto* transition = dynamic_cast<TransitionScene*>(runningScene_)) {
+        return transition->getInScene();
+    }
     return runningScene_;
 }
 
@@ -159,6 +166,18 @@ void Director::mainLoop(float dt, Renderer* renderer) {
     AutoreleasePool::getInstance().drain();
 }
 
-void Director::drawScene(Renderer& /*renderer*/) {}
+void Director::drawScene(Renderer& renderer) {
+    renderer.beginFrame(Color4B{0, 0, 0, 255});
+    const AffineTransform identity;
+    if (runningScene_) {
+        runningScene_->visit(renderer, identity);
+    }
+    if (notificationNode_) {
+        // Above the scene whatever its global z-orders.
+        renderer.flushQueued();
+        notificationNode_->visit(renderer, identity);
+    }
+    renderer.endFrame();
+}
 
 }  // namespace engine

@@ -165,6 +165,17 @@ void Renderer::endFrame() {
     lastFrameStats_ = frameStats_;
 }
 
+void Renderer::flushQueued() {
+    if (passes_.size() > 1) {
+        log("render: flushQueued inside a render target; ignored");
+        return;
+    }
+    Pass& screen = passes_.front();
+    submit(screen);
+    // The screen is cleared once per frame, at the first submission.
+    screen.clearColor.reset();
+}
+
 bool Renderer::beginTarget(RenderTexture* target, std::optional<Color4B> clearColor) {
     const Texture2D* texture = target ? target->getTexture() : nullptr;
     if (!device_ || !texture || !texture->getSdlTexture()) {

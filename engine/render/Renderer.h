@@ -51,6 +51,9 @@ public:
     void popClip();
     // Clears the screen and sends everything queued since beginFrame.
     void endFrame();
+    // Sends what is queued so far without ending the frame: whatever is queued next draws above it,
+    // whatever its global z (the director's notification layer).
+    void flushQueued();
 
     // Sends what is queued from now on into `target`'s texture instead, cleared first when `clearColor`
     // is given; false (nothing changes) when the target has no drawable texture.

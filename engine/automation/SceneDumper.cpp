@@ -1,0 +1,107 @@
+#include "engine/automation/SceneDumper.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void writePair(JsonWriter& writer, const char* key, float x, float y) {
+    writer.Key(key);
+    writer.StartArray();
+    writer.Double(x);
+    writer.Double(y);
+    writer.EndArray();
+}
+
+void writeString(JsonWriter& writer, const char* key, const std::string& value) {
+    writer.Key(key);
+    writer.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+}
+
+void writeNode(JsonWriter& writer, const Node* node) {
+    writer.StartObject();
+    writeString(writer, "class", node->getClassName());
+    writeString(writer, "name", node->getName());
+    writer.Key("tag");
+    writer.Int(node->getTag());
+    writer.Key("localZ");
+    writer.Int(node->getLocalZOrder());
+    writer.Key("globalZ");
+    writer.Double(node->getGlobalZOrder());
+    writePair(writer, "position", node->getPositionX(), node->getPositionY());
+    const Vec2 world = node->convertToWorldSpaceAR(Vec2());
+    writePair(writer, "worldPosition", world.x, world.y);
+    writePair(writer, "anchor", node->getAnchorPoint().x, node->getAnchorPoint().y);
+    writePair(writer, "contentSize", node->getContentSize().width, node->getContentSize().height);
+    writer.Key("scaleX");
+    writer.Double(node->getScaleX());
+    writer.Key("scaleY");
+    writer.Double(node->getScaleY());
+    writer.Key("rotation");
+    writer.Double(node->getRotation());
+    writer.Key("opacity");
+    writer.Int(node->getOpacity());
+    writer.Key("visible");
+    writer.Bool(node->isVisible());
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    writeString(writer, "texture", sprite ? sprite->getTextureFileName() : std::string());
+    writeString(writer, "frame", sprite ? sprite->getSpriteFrameName() : std::string());
+    writer.Key("actions");
+    writer.Uint64(node->getNumberOfRunningActions());
+    writer.Key("children");
+    writer.StartArray();
+    for (const Node* child : node->getChildren()) {
+        writeNode(writer, child);
+    }
+    writer.EndArray();
+    writer.EndObject();
+}
+
+}  // namespace
+
+std::string SceneDumper::sceneClass(const Scene* scene) {
+    if (!scene) return "";
+    const std::string own = scene->getClassName();
+    if (own == "Scene" && !scene->getChildren().empty()) {
+        // The screens are layers wrapped in a plain scene: the first layer added is the screen.
+        return scene->getChildren().front()->getClassName();
+    }
+    return own;
+}
+
+std::string SceneDumper::dumpNode(const Node* node) {
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    writeNode(writer, node);
+    return buffer.GetString();
+}
+
+std::string SceneDumper::dumpRunningScene() {
+    const Director* director = Director::getInstance();
+    const Scene* scene = director->getRunningScene();
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    writer.StartObject();
+    writePair(writer, "visibleSize", director->getVisibleSize().width, director->getVisibleSize().height);
+    writePair(writer, "visibleOrigin", director->getVisibleOrigin().x, director->getVisibleOrigin().y);
+    writePair(writer, "designSize", director->getWinSize().width, director->getWinSize().height);
+    writeString(writer, "sceneClass", sceneClass(scene));
+    writer.Key("scene");
+    if (scene) {
+        writeNode(writer, scene);
+    } else {
+        writer.Null();
+    }
+    writer.EndObject();
+    return buffer.GetString();
+}
+
+}  // namespace engine
