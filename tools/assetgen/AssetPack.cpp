@@ -1,0 +1,49 @@
+#include "AssetPack.h"
+
+#include "BuildSettingsReader.h"
+#include "engine/base/Log.h"
+#include "families/BuildSettingsFile.h"
+#include "families/DemoAssets.h"
+#include "families/HomeAssets.h"
+#include "families/HomeSheets.h"
+#include "families/LoadingSheets.h"
+#include "families/MusicLoops.h"
+#include "families/ParticleTextures.h"
+#include "families/SoundEffects.h"
+#include "families/UpdateManifest.h"
+
+namespace assetgen {
+
+std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
+    std::vector<std::unique_ptr<AssetFamily>> list;
+    list.push_back(std::make_unique<BuildSettingsFile>());
+    list.push_back(std::make_unique<UpdateManifest>());
+    list.push_back(std::make_unique<HomeAssets>());
+    list.push_back(std::make_unique<HomeSheets>());
+    list.push_back(std::make_unique<ParticleTextures>());
+    list.push_back(std::make_unique<LoadingSheets>());
+    list.push_back(std::make_unique<SoundEffects>());
+    list.push_back(std::make_unique<MusicLoops>());
+    list.push_back(std::make_unique<DemoAssets>());
+    return list;
+}
+
+PackReport AssetPack::generate(const std::filesystem::path& outputFolder,
+                               const std::filesystem::path& dataFolder) {
+    const std::optional<BuildSettings> settings = BuildSettingsReader::read(dataFolder / "settings.json");
+    if (!settings)
+        return {};
+    OutputFolder output(outputFolder);
+    GenerationContext context{*settings, output, dataFolder};
+    bool ok = true;
+    for (const std::unique_ptr<AssetFamily>& family : families()) {
+        if (!family->generate(context)) {
+            engine::log("assetgen: family '%s' failed", family->name().c_str());
+            ok = false;
+        }
+    }
+    return {ok && output.failedCount() == 0, output.writtenCount(), output.unchangedCount(),
+            output.failedCount()};
+}
+
+}  // namespace assetgen

@@ -1,0 +1,74 @@
+#include "BuildSettingsReader.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace assetgen {
+namespace {
+
+// The text at "group"/"name", or nothing when it is absent or not a non-empty string.
+std::optional<std::string> stringAt(const rapidjson::Value& root, const char* group, const char* name) {
+    if (!root.HasMember(group) || !root[group].IsObject())
+        return std::nullopt;
+    const rapidjson::Value& section = root[group];
+    if (!section.HasMember(name) || !section[name].IsString() || section[name].GetStringLength() == 0)
+        return std::nullopt;
+    return std::string(section[name].GetString(), section[name].GetStringLength());
+}
+
+std::optional<engine::TextureKey> textureKeyOf(const rapidjson::Value& root) {
+    if (!root.HasMember("textureKey") || !root["textureKey"].IsArray() || root["textureKey"].Size() != 4)
+        return std::nullopt;
+    engine::TextureKey key;
+    for (rapidjson::SizeType i = 0; i < 4; ++i) {
+        const rapidjson::Value& part = root["textureKey"][i];
+        if (!part.IsUint())
+            return std::nullopt;
+        key.parts[i] = part.GetUint();
+    }
+    return key;
+}
+
+}  // namespace
+
+std::optional<BuildSettings> BuildSettingsReader::read(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        engine::log("assetgen: cannot open build settings '%s'", file.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+std::optional<BuildSettings> BuildSettingsReader::parse(std::string_view json, std::string_view origin) {
+    const std::string name(origin);
+    rapidjson::Document document;
+    document.Parse(json.data(), json.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        engine::log("assetgen: build settings '%s' are not a JSON object: %s", name.c_str(),
+                    document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
+                                             : "wrong root type");
+        return std::nullopt;
+    }
+    const auto title = stringAt(document, "app", "title");
+    const auto manifestUrl = stringAt(document, "update", "remoteManifestUrl");
+    const auto packageUrl = stringAt(document, "update", "packageUrl");
+    const auto key = textureKeyOf(document);
+    if (!title || !manifestUrl || !packageUrl || !key) {
+        engine::log("assetgen: build settings '%s' lack app.title, update.remoteManifestUrl, "
+                    "update.packageUrl or a textureKey of four 32-bit numbers",
+                    name.c_str());
+        return std::nullopt;
+    }
+    return BuildSettings{std::string(json), *title, *key, *manifestUrl, *packageUrl};
+}
+
+}  // namespace assetgen

@@ -1,0 +1,35 @@
+#include "Timbre.h"
+
+namespace assetgen {
+
+Timbre Timbre::musicBox() {
+    Timbre timbre;
+    timbre.attackSeconds = 0.004;
+    timbre.ringSeconds = 0.9;
+    timbre.releaseSeconds = 0.25;
+    // The slightly stretched fourth partial gives the metallic shimmer of a comb tine.
+    timbre.partials = {{1.0, 1.0, 1.0}, {2.0, 0.3, 1.8}, {3.0, 0.1, 2.6}, {4.2, 0.05, 4.0}};
+    return timbre;
+}
+
+Timbre Timbre::softBass() {
+    Timbre timbre;
+    timbre.attackSeconds = 0.03;
+    timbre.ringSeconds = 1.4;
+    timbre.releaseSeconds = 0.2;
+    timbre.partials = {{1.0, 1.0, 1.0}, {2.0, 0.18, 1.5}};
+    return timbre;
+}
+
+Timbre Timbre::bubblePop() {
+    Timbre timbre;
+    timbre.attackSeconds = 0.002;
+    timbre.ringSeconds = 0.035;
+    timbre.releaseSeconds = 0.02;
+    timbre.endPitchRatio = 0.45;
+    timbre.pitchGlideSeconds = 0.06;
+    timbre.partials = {{1.0, 1.0, 1.0}, {2.0, 0.15, 2.0}};
+    return timbre;
+}
+
+}  // namespace assetgen
