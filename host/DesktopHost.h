@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "host/Host.h"
+#include "host/HouseAds.h"
+
+// The real host of the desktop game: house ads over the game, analytics as JSON lines in the writable
+// folder, the gallery as a folder of the user's pictures, sharing through the clipboard, and store and
+// social pages opened as web links from the build settings. Online unless set offline (`--offline`).
+// Main thread only; destroy it before the director.
+class DesktopHost : public Host {
+public:
+    DesktopHost() : ads_(*this) {}
+
+    // Offline, no ad loads and the game is told there is no connection.
+    void setOffline(bool offline) { offline_ = offline; }
+    [[nodiscard]] bool isOffline() const { return offline_; }
+    // The house ads (automation and tests look at the shown card through it).
+    [[nodiscard]] HouseAds& getHouseAds() { return ads_; }
+
+    void initAdInfo(const std::string& configText) override;
+    void cacheAdmobAd(const std::string& name) override;
+    void showAdmobAd(const std::string& name) override;
+    [[nodiscard]] bool isAvailableAdmobAd(const std::string& name) override;
+    [[nodiscard]] bool isConnected() override { return !offline_; }
+    void SendGAEvent(const std::string& category, const std::string& action,
+                     const std::string& label) override;
+    void saveToAlbum(const std::string& fileName, const std::string& albumName) override;
+    void AndroidShareText(const std::string& title, const std::string& text) override;
+    void openAppOnStore(const std::string& storeId) override;
+    void openFacebookPage(const std::string& pageName, const std::string& pageId) override;
+    // None of the maker's phone games is ever installed on a desktop.
+    [[nodiscard]] bool checkAppInstalled(const std::string& /*storeId*/) override { return false; }
+
+private:
+    bool offline_ = false;
+    HouseAds ads_;
+};

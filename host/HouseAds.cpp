@@ -1,0 +1,143 @@
+#include "host/HouseAds.h"
+
+#include <rapidjson/document.h>
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scheduler/Scheduler.h"
+#include "host/Host.h"
+#include "host/HouseAdCard.h"
+
+namespace {
+
+constexpr const char* kLoadSecondsKey = "host.houseAdLoadSeconds";
+constexpr const char* kCountdownSecondsKey = "host.houseAdCountdownSeconds";
+constexpr const char* kRewardKey = "host.houseAdReward";
+constexpr float kDefaultLoadSeconds = 1.f;
+constexpr float kDefaultCountdownSeconds = 3.f;
+constexpr int kDefaultReward = 1;
+constexpr const char* kMoreGamesList = "quendari/moreGame720.plist";
+// Above every scene and note the game may put in the notification node.
+constexpr int kCardZOrder = 1000;
+
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
+
+engine::Node* notificationNode() {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getNotificationNode())
+        director->setNotificationNode(engine::Node::create());
+    return director->getNotificationNode();
+}
+
+const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject())
+        return nullptr;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
+}  // namespace
+
+HouseAds::HouseAds(Host& host) : host_(host) {}
+
+HouseAds::~HouseAds() {
+    scheduler()->unscheduleAllForTarget(this);
+    if (card_)
+        card_->removeFromParent();
+}
+
+void HouseAds::declare(const std::string& configText) {
+    rewardedByName_.clear();
+    rapidjson::Document document;
+    document.Parse(configText.c_str(), configText.size());
+    const rapidjson::Value* android = document.HasParseError() ? nullptr : memberOf(document, "android");
+    const rapidjson::Value* adMob = android ? memberOf(*android, "AdMob") : nullptr;
+    const rapidjson::Value* ads = adMob ? memberOf(*adMob, "ads") : nullptr;
+    if (!ads || !ads->IsObject()) {
+        engine::log("house ads: the ad configuration names no ads");
+        return;
+    }
+    for (auto ad = ads->MemberBegin(); ad != ads->MemberEnd(); ++ad) {
+        const rapidjson::Value* type = memberOf(ad->value, "type");
+        const bool rewarded = type && type->IsString() && std::string(type->GetString()) == "rewarded_video";
+        rewardedByName_[std::string(ad->name.GetString(), ad->name.GetStringLength())] = rewarded;
+    }
+}
+
+void HouseAds::load(const std::string& name) {
+    if (!rewardedByName_.contains(name) || loading_.contains(name) || loaded_.contains(name))
+        return;
+    loading_.insert(name);
+    const float delay = engine::BuildSettings::getInstance()->getFloat(kLoadSecondsKey, kDefaultLoadSeconds);
+    scheduler()->schedule([this, name](float) { finishLoading(name); }, this, 0.f, 0, delay, false,
+                          "houseAdLoad:" + name);
+}
+
+void HouseAds::finishLoading(const std::string& name) {
+    loading_.erase(name);
+    loaded_.insert(name);
+    if (HostAdCallbacks* callbacks = host_.getAdCallbacks())
+        callbacks->admobDidReceiveAdEvent(name);
+}
+
+void HouseAds::show(const std::string& name) {
+    if (!loaded_.contains(name) || card_) {
+        engine::log("house ads: %s cannot be shown now", name.c_str());
+        return;
+    }
+    loaded_.erase(name);
+    shownName_ = name;
+    const float countdown =
+        engine::BuildSettings::getInstance()->getFloat(kCountdownSecondsKey, kDefaultCountdownSeconds);
+    card_ = HouseAdCard::create(
+        nextPromotedGame(), countdown, [this] { onCountdownOver(); }, [this] { close(); });
+    notificationNode()->addChild(card_.get(), kCardZOrder);
+}
+
+// The maker's games take turns; before the more-games list exists the card is drawn instead.
+std::string HouseAds::nextPromotedGame() {
+    auto* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(kMoreGamesList))
+        return "";
+    const engine::ValueMap games = files->getValueMapFromFile(kMoreGamesList);
+    if (games.empty())
+        return "";
+    const std::string key = std::to_string(promotions_++ % games.size());
+    const auto game = games.find(key);
+    if (game == games.end())
+        return "";
+    const engine::ValueMap& entry = game->second.asValueMap();
+    const auto name = entry.find("NAME");
+    return name == entry.end() ? "" : name->second.asString();
+}
+
+void HouseAds::onCountdownOver() {
+    if (!rewardedByName_[shownName_])
+        return;
+    const int reward = engine::BuildSettings::getInstance()->getInt(kRewardKey, kDefaultReward);
+    if (HostAdCallbacks* callbacks = host_.getAdCallbacks())
+        callbacks->admobRewardEvent(shownName_, reward);
+}
+
+void HouseAds::close() {
+    // The card's own touch handler is running this: it may only die once the frame is over.
+    HouseAdCard* closing = card_.get();
+    closing->retain();
+    closing->autorelease();
+    card_.reset();
+    closing->removeFromParent();
+    const std::string name = std::exchange(shownName_, "");
+    HostAdCallbacks* callbacks = host_.getAdCallbacks();
+    if (!callbacks)
+        return;
+    if (rewardedByName_[name])
+        callbacks->admobDidDismissRewardedEvent(name);
+    else
+        callbacks->admobDidDismissFullScreenEvent(name);
+}
