@@ -1,3 +1,5 @@
-int main() {
-    return 0;
+#include "host/GameProgram.h"
+
+int main(int argc, char** argv) {
+    return GameProgram::main(argc, argv);
 }

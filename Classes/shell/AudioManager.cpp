@@ -1,6 +1,6 @@
 #include "shell/AudioManager.h"
 
-// WIP-AUDIO: switch to engine::AudioEngine::kInvalidAudioId once the audio engine lands
+#include "engine/audio/AudioEngine.h"
 
 AudioManager* AudioManager::getInstance() {
     static AudioManager* instance = new AudioManager();
@@ -10,7 +10,7 @@ AudioManager* AudioManager::getInstance() {
 float AudioManager::volume = 0.5f;
 float AudioManager::volumeBgMusic = 0.7f;
 bool AudioManager::bMusic = true;
-int AudioManager::_audioID = -1;
+int AudioManager::_audioID = engine::AudioEngine::kInvalidAudioId;
 std::string AudioManager::backgroundMusic = "Music/easy.mp3";
 std::string AudioManager::backgroundMusic2 = "Music/normal.mp3";
 std::string AudioManager::backgroundMusic3 = "Music/hard.mp3";

@@ -11,6 +11,7 @@
 #include "engine/assets/ManifestReader.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -139,6 +140,8 @@ void AssetsManager::setResourceResolver(std::function<std::string(const std::str
 }
 
 bool AssetsManager::init(const std::string& manifestPath, const std::string& storagePath) {
+    static int managersMade = 0;
+    eventName_ = "__assets_manager_" + std::to_string(++managersMade);
     const std::string name = fs::path(manifestPath).filename().string();
     manifestName_ = name.empty() || name == "." || name == ".." ? kDefaultManifestName : name;
     if (storagePath.empty()) {
@@ -407,11 +410,16 @@ float AssetsManager::percent() const {
 }
 
 void AssetsManager::emit(Code code, const std::string& assetId, const std::string& message) {
-    if (!callback_)
-        return;
-    // A copy: the listener may replace itself (or drop the manager) while it runs.
-    const EventCallback callback = callback_;
-    callback(AssetsManagerEvent{code, assetId, percent(), message});
+    AssetsManagerEvent event{code, assetId, percent(), message};
+    // The listeners may release the manager while they run: keep it until both deliveries are done.
+    RefPtr<AssetsManager> keep(this);
+    const std::string eventName = eventName_;
+    if (callback_) {
+        // A copy: the callback may replace itself while it runs.
+        const EventCallback callback = callback_;
+        callback(event);
+    }
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName, &event);
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
     // The assets that failed in the last round.
     [[nodiscard]] const std::vector<std::string>& getFailedAssets() const { return failed_; }
 
+    // Every event is also sent through the director's event dispatcher under this name, with the
+    // AssetsManagerEvent as user data, for EventListenerAssetsManager.
+    [[nodiscard]] const std::string& getEventName() const { return eventName_; }
     // Receives every event; replacing it mid-update is fine.
     void setEventCallback(EventCallback callback) { callback_ = std::move(callback); }
     // Checks the remote manifest and downloads what changed. Ends in ALREADY_UP_TO_DATE, UPDATE_FINISHED,
@@ -98,6 +101,7 @@ private:
     std::size_t roundDone_ = 0;
     bool manifestUnwritten_ = false;
     EventCallback callback_;
+    std::string eventName_;
     // Transfers still running when the manager goes hold only a weak view of this.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -22,21 +22,22 @@ int ScriptRunner::run(std::istream& commands) {
     std::string line;
     int lineNumber = 0;
     while (!target_.isEnding() && std::getline(commands, line)) {
-        ++lineNumber;
-        std::string error;
-        const auto command = ScriptCommand::parse(line, lineNumber, &error);
-        if (!command) {
-            if (!error.empty()) {
-                log("script: %s", error.c_str());
-                exitStatus_ = 1;
-                break;
-            }
-            continue;
-        }
-        if (!execute(*command))
+        if (!executeLine(line, ++lineNumber))
             break;
     }
     return exitStatus_;
+}
+
+bool ScriptRunner::executeLine(const std::string& line, int lineNumber) {
+    std::string error;
+    const auto command = ScriptCommand::parse(line, lineNumber, &error);
+    if (command)
+        return execute(*command);
+    if (error.empty())
+        return true;
+    log("script: %s", error.c_str());
+    exitStatus_ = 1;
+    return false;
 }
 
 bool ScriptRunner::execute(const ScriptCommand& command) {

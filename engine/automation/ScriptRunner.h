@@ -23,6 +23,8 @@ public:
     // Reads and runs commands until the stream ends, `quit`, a failed expectation or the program ending.
     // Returns the exit status: 0, or 1 after a malformed line or a failed expectation (named in the log).
     int run(std::istream& commands);
+    // Parses and runs one line (blank lines and comments do nothing); false when the script must stop.
+    bool executeLine(const std::string& line, int lineNumber);
     // Runs one command; false when the script must stop (quit or failure).
     bool execute(const ScriptCommand& command);
     [[nodiscard]] int exitStatus() const { return exitStatus_; }

@@ -215,6 +215,18 @@ std::vector<std::string> BuildSettings::getStringList(const std::string& key) {
     return items;
 }
 
+std::vector<uint32_t> BuildSettings::getUnsignedList(const std::string& key) {
+    std::vector<uint32_t> items;
+    const rapidjson::Value* value = find(key);
+    if (!value || !value->IsArray())
+        return items;
+    for (const auto& item : value->GetArray()) {
+        if (item.IsUint())
+            items.push_back(item.GetUint());
+    }
+    return items;
+}
+
 bool BuildSettings::has(const std::string& key) {
     return find(key) != nullptr;
 }

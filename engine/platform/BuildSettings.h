@@ -1,6 +1,7 @@
 #pragma once
 
 #include <rapidjson/fwd.h>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] bool getBool(const std::string& key, bool defaultValue = false);
     // The strings of the array at `key` (other items skipped); empty when absent.
     [[nodiscard]] std::vector<std::string> getStringList(const std::string& key);
+    // The unsigned 32-bit numbers of the array at `key` (other items skipped); empty when absent.
+    [[nodiscard]] std::vector<uint32_t> getUnsignedList(const std::string& key);
     // Whether `key` names any value.
     [[nodiscard]] bool has(const std::string& key);
 

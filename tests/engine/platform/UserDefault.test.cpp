@@ -156,7 +156,7 @@ std::string payload(int generation, int key) {
 // flush completes, some after one or two; the store must then load whole, from either the last completed
 // flush or the one being written.
 TEST_F(UserDefaultTest, KilledFlushLeavesOldOrNewStoreNeverABrokenOne) {
-    engine::FileUtils::getInstance()->getWritablePath();  // the child must not race to create it
+    (void)engine::FileUtils::getInstance()->getWritablePath();  // the child must not race to create it
     int lastGeneration = -1;
     for (int round = 0; round < 18; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

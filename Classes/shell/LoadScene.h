@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+// The first screen: the logo over white with a radial indicator while the first sprite sheets load, one
+// group per tick, and the asset update starts in the background. Then it hands over to the home screen.
+class LoadScene : public engine::Scene {
+public:
+    static constexpr float kTickSeconds = 0.033f;
+    static constexpr int kFinishingStep = 4;
+    static constexpr const char* kManifestPath = "project.manifest";
+
+    [[nodiscard]] static engine::Scene* createScene();
+    [[nodiscard]] static LoadScene* create();
+    bool init() override;
+
+    // One loading tick: the group of the current step, then the indicator.
+    void loadNext(float seconds);
+    // The logo's scale before the indicator caps it, from the screen density and the visible width.
+    [[nodiscard]] static float logoScale(float dpi, float visibleWidth);
+
+    [[nodiscard]] int getStep() const { return step; }
+
+protected:
+    LoadScene() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&...);
+
+private:
+    void addBackground(const engine::Size& visible);
+    void addLogo();
+    void addProgress(const engine::Size& visible);
+    void finish();
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* logo = nullptr;
+    engine::ProgressTimer* progress = nullptr;
+    int step = 0;
+};

@@ -1,0 +1,59 @@
+#include "shell/LoadingGroups.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
+
+namespace {
+
+constexpr int kTextureKeyParts = 4;
+
+// The key belongs with the pack: it comes from the build settings, never from the code.
+void loadTextureKey() {
+    const std::vector<uint32_t> parts = engine::BuildSettings::getInstance()->getUnsignedList("textureKey");
+    if (parts.size() != kTextureKeyParts) {
+        engine::log("LoadScene: the build settings hold %d texture key parts, not %d",
+                    static_cast<int>(parts.size()), kTextureKeyParts);
+        return;
+    }
+    for (int index = 0; index < kTextureKeyParts; ++index)
+        engine::TextureCache::getInstance()->setTextureKey(index, parts[static_cast<size_t>(index)]);
+}
+
+}  // namespace
+
+const std::vector<LoadingGroup>& LoadingGroups::all() {
+    static const std::vector<LoadingGroup> groups = {
+        {true,
+         {{"Home/ballDeal.plist", "Home/ballDeal.png"},
+          {"Home/spriteSmall.plist", "Home/spriteSmall.png"},
+          {"Home/Home_btn/HomeBtn.plist", "Home/Home_btn/HomeBtn.png"}},
+         {"Particle/particle_texture.png", "Particle/starly.png", "Particle/heart.png", "Particle/stars.png",
+          "Particle/parEndHard.png", "Particle/parMove.png", "Particle/setting2.png"},
+         0.f},
+        {false,
+         {{"HardUpdate1/Prin8_Indo.plist", "HardUpdate1/Prin8_Indo.pvr.ccz"},
+          {"HardUpdate1/Prin9_Japan.plist", "HardUpdate1/Prin9_Japan.pvr.ccz"},
+          {"HardUpdate1/Prin12_Portu.plist", "HardUpdate1/Prin12_Portu.pvr.ccz"},
+          {"HardUpdate1/Prin15_Spain.plist", "HardUpdate1/Prin15_Spain.pvr.ccz"}},
+         {},
+         60.f},
+        {false,
+         {{"Loading/plistEasy/Doll1.plist", "Loading/plistEasy/Doll1.pvr.ccz"},
+          {"Loading/plistEasy/Doll2.plist", "Loading/plistEasy/Doll2.pvr.ccz"}},
+         {},
+         80.f},
+        {false, {{"Loading/plistEasy/Doll3.plist", "Loading/plistEasy/Doll3.pvr.ccz"}}, {}, 90.f},
+    };
+    return groups;
+}
+
+void LoadingGroups::load(const LoadingGroup& group) {
+    if (group.texturesKey)
+        loadTextureKey();
+    for (const LoadingGroup::Sheet& sheet : group.sheets)
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist, sheet.texture);
+    for (const char* texture : group.textures)
+        engine::TextureCache::getInstance()->addImage(texture);
+}

@@ -1,0 +1,65 @@
+#include "shell/ResourceManager.h"
+
+#include "engine/assets/AssetsManager.h"
+#include "engine/assets/EventListenerAssetsManager.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+
+using engine::AssetsManagerEvent;
+
+int ResourceManager::failedUpdates = 0;
+
+ResourceManager* ResourceManager::getInstance() {
+    static ResourceManager* instance = new ResourceManager();
+    return instance;
+}
+
+void ResourceManager::updateAssets(const std::string& manifestPath) {
+    const std::string storagePath = engine::FileUtils::getInstance()->getWritablePath() + kStorageFolder;
+    engine::log("storage path = %s manifestPath=%s", storagePath.c_str(), manifestPath.c_str());
+    releaseAssetsManager();
+    assetsManager = engine::AssetsManager::create(manifestPath, storagePath);
+    assetsManager->retain();
+    if (!assetsManager->isLocalManifestLoaded()) {
+        engine::log("Fail to update assets, step skipped.");
+        return;
+    }
+    listener = engine::EventListenerAssetsManager::create(
+        assetsManager, [this](const AssetsManagerEvent& event) { onUpdateEvent(event); });
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    assetsManager->update();
+}
+
+void ResourceManager::onUpdateEvent(const AssetsManagerEvent& event) {
+    engine::log("event->getEventCode():%d", static_cast<int>(event.code));
+    switch (event.code) {
+        case AssetsManagerEvent::Code::ALREADY_UP_TO_DATE:
+        case AssetsManagerEvent::Code::UPDATE_FINISHED:
+            releaseAssetsManager();
+            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_FINISHED);
+            break;
+        case AssetsManagerEvent::Code::UPDATE_FAILED:
+            if (++failedUpdates > kMostFailedUpdates) {
+                failedUpdates = 0;
+                break;
+            }
+            assetsManager->downloadFailedAssets();
+            break;
+        default:
+            break;
+    }
+}
+
+void ResourceManager::releaseAssetsManager() {
+    // The listener goes with its manager, so a later update never hears the old one's events.
+    if (listener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+        listener = nullptr;
+    }
+    if (assetsManager) {
+        assetsManager->release();
+        assetsManager = nullptr;
+    }
+}

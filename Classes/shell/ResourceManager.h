@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class AssetsManager;
+class EventListenerAssetsManager;
+struct AssetsManagerEvent;
+}  // namespace engine
+
+// Keeps the asset pack up to date in the background: one update from the pack's manifest into the
+// writable "quendari/" folder, retried a few times, finished with a custom event.
+class ResourceManager {
+public:
+    static constexpr const char* EVENT_PROGRESS = "__cc_Resource_Event_Progress";
+    static constexpr const char* EVENT_FINISHED = "__cc_Resource_Event_Finished";
+    static constexpr const char* kStorageFolder = "quendari/";
+    static constexpr int kMostFailedUpdates = 4;
+
+    static ResourceManager* getInstance();
+
+    void updateAssets(const std::string& manifestPath);
+
+    // Failed update attempts in this process, shared by every update.
+    static int failedUpdates;
+
+    [[nodiscard]] engine::AssetsManager* getAssetsManager() const { return assetsManager; }
+
+private:
+    ResourceManager() = default;
+    void onUpdateEvent(const engine::AssetsManagerEvent& event);
+    void releaseAssetsManager();
+
+    engine::AssetsManager* assetsManager = nullptr;
+    engine::EventListenerAssetsManager* listener = nullptr;
+};

@@ -1,0 +1,143 @@
+#include "host/GameProgram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "engine/app/Application.h"
+#include "engine/assets/AssetsManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/textures/TextureCache.h"
+#include "host/DemoTour.h"
+#include "host/DesktopHost.h"
+#include "host/LoggingHost.h"
+#include "host/StartModes.h"
+#include "services/HostBridge.h"
+#include "shell/AppDelegate.h"
+
+using engine::FileUtils;
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+int usageError(const std::string& error) {
+    std::fprintf(stderr, "princess: %s\n\n%s", error.c_str(), ProgramOptionsParser::usage().c_str());
+    return kUsageStatus;
+}
+
+std::string joinedStartModes() {
+    std::string joined;
+    for (const std::string& name : StartModes::names())
+        joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+void installHost(const ProgramOptions& options) {
+    auto desktop = std::make_unique<DesktopHost>();
+    desktop->setOffline(options.offline);
+    std::unique_ptr<Host> host = std::move(desktop);
+    if (!options.hostLogFile.empty())
+        host = std::make_unique<LoggingHost>(std::move(host), options.hostLogFile);
+    HostBridge::setHost(std::move(host));
+}
+
+}  // namespace
+
+int GameProgram::main(int argc, const char* const* argv) {
+    std::string error;
+    const std::optional<ProgramOptions> options = ProgramOptionsParser::parse(argc, argv, &error);
+    if (!options)
+        return usageError(error);
+    if (options->help) {
+        std::fputs(ProgramOptionsParser::usage().c_str(), stdout);
+        return 0;
+    }
+    return run(*options);
+}
+
+int GameProgram::run(const ProgramOptions& given) {
+    ProgramOptions options = given;
+    StartModes::SceneFactory firstScene;
+    if (!options.startMode.empty()) {
+        firstScene = StartModes::find(options.startMode);
+        if (!firstScene)
+            return usageError("unknown start mode " + options.startMode + " (known: " + joinedStartModes() +
+                              ")");
+    }
+    if (!options.demoDir.empty()) {
+        std::error_code code;
+        std::filesystem::create_directories(options.demoDir, code);
+        if (options.app.scriptPath.empty())
+            options.app.scriptText = DemoTour::script(options.demoDir);
+    }
+    if (!boot(options))
+        return 1;
+    int status = 0;
+    {
+        AppDelegate delegate(firstScene);
+        engine::Application application(delegate, options.app);
+        status = application.run();
+    }
+    shutdown();
+    return status;
+}
+
+bool GameProgram::boot(const ProgramOptions& options) {
+    if (!options.logFile.empty() && !engine::Log::setFile(options.logFile))
+        std::fprintf(stderr, "princess: cannot write the log to %s\n", options.logFile.c_str());
+    if (options.seed)
+        engine::Random::setSeed(*options.seed);
+    if (options.app.headless) {
+        // No display and no sound device needed: EGL pbuffers on Mesa draw the frames.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    configureFiles(options);
+    connectResolvers();
+    engine::AudioEngine::init(!options.app.headless);
+    installHost(options);
+    return true;
+}
+
+void GameProgram::configureFiles(const ProgramOptions& options) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!options.resourcesDir.empty())
+        files->setResourceRoot(options.resourcesDir);
+    if (!options.writableDir.empty())
+        files->setWritablePath(options.writableDir);
+    engine::BuildSettings* settings = engine::BuildSettings::getInstance();
+    settings->load();
+    if (!options.settingsFile.empty())
+        settings->loadOverrides(options.settingsFile);
+    engine::HttpClient::getInstance()->setTimeouts(settings->getFloat("http.connectTimeoutSeconds", 10.f),
+                                                   settings->getFloat("http.readTimeoutSeconds", 30.f));
+}
+
+void GameProgram::connectResolvers() {
+    // Every loader finds its files through the search paths, so updated files win over packaged ones.
+    auto resolve = [](const std::string& name) {
+        return FileUtils::getInstance()->fullPathForFilename(name);
+    };
+    engine::TextureCache::getInstance()->setPathResolver(resolve);
+    engine::AudioEngine::setPathResolver(resolve);
+    engine::AssetsManager::setResourceResolver(resolve);
+    engine::AssetsManager::setSearchPathHook(
+        [](const std::string& storagePath) { FileUtils::getInstance()->addSearchPath(storagePath, true); });
+}
+
+void GameProgram::shutdown() {
+    HostBridge::setHost(nullptr);
+    engine::HttpClient::destroyInstance();
+    engine::Director::destroyInstance();
+    engine::AudioEngine::end();
+    SDL_Quit();
+}
