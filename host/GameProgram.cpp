@@ -7,7 +7,7 @@
 #include <SDL.h>
 
 #include "engine/app/Application.h"
-#include "engine/assets/AssetsManager.h"
+#include "engine/app/FileLoaders.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -15,7 +15,6 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/textures/TextureCache.h"
 #include "host/DemoTour.h"
 #include "host/DesktopHost.h"
 #include "host/LoggingHost.h"
@@ -102,7 +101,7 @@ bool GameProgram::boot(const ProgramOptions& options) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     configureFiles(options);
-    connectResolvers();
+    engine::FileLoaders::connect();
     engine::AudioEngine::init(!options.app.headless);
     installHost(options);
     return true;
@@ -120,18 +119,6 @@ void GameProgram::configureFiles(const ProgramOptions& options) {
         settings->loadOverrides(options.settingsFile);
     engine::HttpClient::getInstance()->setTimeouts(settings->getFloat("http.connectTimeoutSeconds", 10.f),
                                                    settings->getFloat("http.readTimeoutSeconds", 30.f));
-}
-
-void GameProgram::connectResolvers() {
-    // Every loader finds its files through the search paths, so updated files win over packaged ones.
-    auto resolve = [](const std::string& name) {
-        return FileUtils::getInstance()->fullPathForFilename(name);
-    };
-    engine::TextureCache::getInstance()->setPathResolver(resolve);
-    engine::AudioEngine::setPathResolver(resolve);
-    engine::AssetsManager::setResourceResolver(resolve);
-    engine::AssetsManager::setSearchPathHook(
-        [](const std::string& storagePath) { FileUtils::getInstance()->addSearchPath(storagePath, true); });
 }
 
 void GameProgram::shutdown() {

@@ -13,6 +13,5 @@ public:
 private:
     static bool boot(const ProgramOptions& options);
     static void configureFiles(const ProgramOptions& options);
-    static void connectResolvers();
     static void shutdown();
 };

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] static float logoScale(float dpi, float visibleWidth);
 
     [[nodiscard]] int getStep() const { return step; }
+    [[nodiscard]] engine::Sprite* getLogo() const { return logo; }
+    [[nodiscard]] engine::ProgressTimer* getProgress() const { return progress; }
 
 protected:
     LoadScene() = default;

@@ -28,6 +28,8 @@ void ResourceManager::updateAssets(const std::string& manifestPath) {
     }
     listener = engine::EventListenerAssetsManager::create(
         assetsManager, [this](const AssetsManagerEvent& event) { onUpdateEvent(event); });
+    // Kept by this manager too: the dispatcher may be gone (tests restart it) before the listener is.
+    listener->retain();
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
     assetsManager->update();
 }
@@ -55,7 +57,9 @@ void ResourceManager::onUpdateEvent(const AssetsManagerEvent& event) {
 void ResourceManager::releaseAssetsManager() {
     // The listener goes with its manager, so a later update never hears the old one's events.
     if (listener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+        if (listener->isRegistered())
+            engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+        listener->release();
         listener = nullptr;
     }
     if (assetsManager) {
