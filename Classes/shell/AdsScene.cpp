@@ -1,0 +1,91 @@
+#include "shell/AdsScene.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/textures/TextureCache.h"
+#include "services/ZorvikAds.h"
+#include "services/ZorvikManager.h"
+#include "shell/AudioManager.h"
+#include "shell/GameEvents.h"
+
+namespace {
+
+constexpr const char* kAdsUpdateKey = "adsUpdate";
+constexpr int kListenerPriority = 1;
+
+engine::EventDispatcher* dispatcher() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
+
+}  // namespace
+
+void AdsScene::initAdsScene() {
+    // The ad manager lives in whichever mode scene runs, so its timers run there.
+    ZorvikAds* ads = ZorvikAds::getInstance();
+    engine::RefPtr<ZorvikAds> keep(ads);
+    if (ads->getParent())
+        ads->removeFromParentAndCleanup(false);
+    addChild(ads);
+    zorvikManager = ZorvikManager::getInstance();
+    zorvikManager->initFirebase();
+    zorvikManager->setUpIOS();
+    schedule([this](float seconds) { adsUpdate(seconds); }, kAdsUpdateInterval, kAdsUpdateKey);
+    scheduleUpdate();
+}
+
+void AdsScene::onEnter() {
+    Layer::onEnter();
+    interstitialListener = listenTo(GameEvents::kInterstitialOver, &AdsScene::onAdmobInterstitialEvent);
+    rewardedVideoListener = listenTo(GameEvents::kRewardedVideoOver, &AdsScene::onAdmobRewardedVideoEvent);
+    turnOffSoundListener = listenTo(GameEvents::kTurnOffSound, &AdsScene::onTurnOffSoundEvent);
+}
+
+void AdsScene::onExit() {
+    Layer::onExit();
+    unschedule(kAdsUpdateKey);
+    removeListeners();
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+engine::EventListenerCustom* AdsScene::listenTo(const char* eventName,
+                                                void (AdsScene::*handler)(engine::EventCustom*)) {
+    auto* listener = engine::EventListenerCustom::create(
+        eventName, [this, handler](engine::EventCustom* event) { (this->*handler)(event); });
+    dispatcher()->addEventListenerWithFixedPriority(listener, kListenerPriority);
+    return listener;
+}
+
+void AdsScene::removeListeners() {
+    for (engine::EventListenerCustom** listener :
+         {&interstitialListener, &rewardedVideoListener, &turnOffSoundListener}) {
+        if (*listener)
+            dispatcher()->removeEventListener(*listener);
+        *listener = nullptr;
+    }
+}
+
+void AdsScene::onAdmobInterstitialEvent(engine::EventCustom* /*event*/) {
+    turnOnSound();
+}
+
+void AdsScene::onAdmobRewardedVideoEvent(engine::EventCustom* /*event*/) {
+    turnOnSound();
+}
+
+void AdsScene::onTurnOffSoundEvent(engine::EventCustom* /*event*/) {
+    engine::AudioEngine::pauseAll();
+}
+
+void AdsScene::turnOnSound() {
+    if (AudioManager::bMusic)
+        engine::AudioEngine::resumeAll();
+}
+
+void AdsScene::adsUpdate(float seconds) {
+    if (zorvikManager)
+        zorvikManager->update(seconds);
+}
+
+void AdsScene::update(float /*dt*/) {}

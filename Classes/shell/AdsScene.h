@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class EventCustom;
+class EventListenerCustom;
+}  // namespace engine
+
+class ZorvikManager;
+
+// The layer every mode scene derives from: it hosts the ad manager, keeps the facade's pacing clock going
+// and turns the ad services' events into calls the mode scenes override. The interstitial event is when a
+// mode scene leaves; `homeRequested` tells it where to.
+class AdsScene : public engine::Layer {
+public:
+    static constexpr float kAdsUpdateInterval = 0.2f;
+
+    // Called by every mode scene at the end of its initialisation.
+    void initAdsScene();
+
+    virtual void onAdmobInterstitialEvent(engine::EventCustom* event);
+    virtual void onAdmobRewardedVideoEvent(engine::EventCustom* event);
+    virtual void onTurnOffSoundEvent(engine::EventCustom* event);
+    // Resumes every paused sound, with music on only.
+    virtual void turnOnSound();
+    // Feeds the facade's pacing clock.
+    virtual void adsUpdate(float seconds);
+
+    void onEnter() override;
+    void onExit() override;
+    // The mode scenes put their per-frame step here.
+    void update(float dt) override;
+
+    // True: after the interstitial, back to the selection screen; false: a new level of the same mode.
+    bool homeRequested = false;
+
+protected:
+    AdsScene() = default;
+
+    ZorvikManager* zorvikManager = nullptr;
+
+private:
+    engine::EventListenerCustom* listenTo(const char* eventName,
+                                          void (AdsScene::*handler)(engine::EventCustom*));
+    void removeListeners();
+
+    engine::EventListenerCustom* interstitialListener = nullptr;
+    engine::EventListenerCustom* rewardedVideoListener = nullptr;
+    engine::EventListenerCustom* turnOffSoundListener = nullptr;
+};

@@ -1,0 +1,87 @@
+#include "shell/AdsScene.h"
+
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "game/shell/ShellFixture.h"
+#include "services/ZorvikAds.h"
+#include "shell/AudioManager.h"
+#include "shell/GameEvents.h"
+
+using engine::AudioEngine;
+using engine::AudioState;
+using engine::Director;
+
+namespace {
+
+// The smallest mode scene: counts the relayed interstitials.
+class CountingModeScene : public AdsScene {
+public:
+    static CountingModeScene* create() { return engine::createAutoreleased<CountingModeScene>(); }
+    bool init() override {
+        if (!AdsScene::init())
+            return false;
+        initAdsScene();
+        return true;
+    }
+    void onAdmobInterstitialEvent(engine::EventCustom* event) override {
+        AdsScene::onAdmobInterstitialEvent(event);
+        ++interstitials;
+    }
+    int interstitials = 0;
+};
+
+engine::Scene* sceneWith(AdsScene* layer) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+void dispatch(const char* eventName) {
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName);
+}
+
+}  // namespace
+
+class AdsSceneTest : public ShellFixture {};
+
+TEST_F(AdsSceneTest, TheAdManagerMovesIntoTheNewerModeScene) {
+    CountingModeScene* first = CountingModeScene::create();
+    runScene(sceneWith(first));
+    EXPECT_EQ(ZorvikAds::getInstance()->getParent(), first);
+    CountingModeScene* second = CountingModeScene::create();
+    Director::getInstance()->replaceScene(engine::TransitionFade::create(0.4f, sceneWith(second)));
+    step(1.f);
+    EXPECT_EQ(ZorvikAds::getInstance()->getParent(), second);
+    EXPECT_TRUE(ZorvikAds::getInstance()->isRunning());
+}
+
+TEST_F(AdsSceneTest, EventsReachTheSceneOnlyWhileItIsOnStage) {
+    CountingModeScene* layer = CountingModeScene::create();
+    engine::RefPtr<CountingModeScene> keep(layer);
+    runScene(sceneWith(layer));
+    dispatch(GameEvents::kInterstitialOver);
+    EXPECT_EQ(layer->interstitials, 1);
+    runScene(engine::Scene::create());
+    dispatch(GameEvents::kInterstitialOver);
+    EXPECT_EQ(layer->interstitials, 1);
+}
+
+TEST_F(AdsSceneTest, SoundComesBackAfterAnAdOnlyWithMusicOn) {
+    runScene(sceneWith(CountingModeScene::create()));
+    for (const bool musicOn : {false, true}) {
+        AudioManager::bMusic = musicOn;
+        const int music = AudioEngine::play2d("Music/easy.mp3", true, 0.7f);
+        dispatch(GameEvents::kTurnOffSound);
+        EXPECT_EQ(AudioEngine::getState(music), AudioState::Paused);
+        for (const char* over : {GameEvents::kInterstitialOver, GameEvents::kRewardedVideoOver}) {
+            dispatch(over);
+            EXPECT_EQ(AudioEngine::getState(music), musicOn ? AudioState::Playing : AudioState::Paused)
+                << over;
+            AudioEngine::pauseAll();
+        }
+        AudioEngine::stop(music);
+    }
+    AudioManager::bMusic = true;
+}
