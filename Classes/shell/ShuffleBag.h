@@ -16,11 +16,20 @@ private:
     static unsigned newSeed();
 };
 
-#include <algorithm>
+#include <cstddef>
+#include <utility>
 #include <random>
 
+// Written out rather than std::shuffle, whose order of draws the standard leaves open: position i swaps
+// with i + j, j uniform in [0, n - 1 - i], so a seed gives the same order everywhere.
 template <class T>
 void ShuffleBag::shuffle(std::vector<T>& items) {
     std::mt19937 twister(newSeed());
-    std::shuffle(items.begin(), items.end(), twister);
+    const std::size_t count = items.size();
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        std::uniform_int_distribution<std::size_t> offset(0, count - 1 - i);
+        const std::size_t j = offset(twister);
+        if (j != 0)
+            std::swap(items[i], items[i + j]);
+    }
 }

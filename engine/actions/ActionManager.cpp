@@ -3,38 +3,57 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+namespace {
+
+// Holds the manager busy for a scope, so nested calls only mark what they remove.
+class BusyScope {
+public:
+    explicit BusyScope(int& busy) : busy_(busy) { ++busy_; }
+    ~BusyScope() { --busy_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    int& busy_;
+};
+
+}  // namespace
 
 ActionManager::~ActionManager() {
     removeAllActions();
 }
 
-ActionManager::TargetEntry* ActionManager::find(const Node* target) {
-    for (TargetEntry& entry : targets_) {
-        if (entry.target == target)
-            return &entry;
+ActionManager::TargetEntry* ActionManager::find(const Node* target) const {
+    for (const std::unique_ptr<TargetEntry>& entry : targets_) {
+        if (entry->target == target)
+            return entry.get();
     }
     return nullptr;
 }
 
-const ActionManager::TargetEntry* ActionManager::find(const Node* target) const {
-    for (const TargetEntry& entry : targets_) {
-        if (entry.target == target)
-            return &entry;
-    }
-    return nullptr;
+bool ActionManager::isRunning(const Action* action) const {
+    return std::any_of(targets_.begin(), targets_.end(), [action](const std::unique_ptr<TargetEntry>& entry) {
+        return std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end();
+    });
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target)
         return;
+    if (isRunning(action)) {
+        log("ActionManager: the action is running already; not started again");
+        return;
+    }
     TargetEntry* entry = find(target);
     if (!entry) {
         target->retain();
-        targets_.push_back(TargetEntry{target, {}, paused});
-        entry = &targets_.back();
+        targets_.push_back(std::make_unique<TargetEntry>(TargetEntry{target, {}, paused}));
+        entry = targets_.back().get();
     }
     action->retain();
     entry->actions.push_back(action);
@@ -43,73 +62,68 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAt(TargetEntry& entry, std::size_t index) {
     Action* action = entry.actions[index];
-    if (updating_) {
-        // Keep the slot so the running loop's indexes stay valid; swept after the frame.
-        entry.actions[index] = nullptr;
-    } else {
-        entry.actions.erase(entry.actions.begin() + static_cast<std::ptrdiff_t>(index));
-    }
+    entry.actions[index] = nullptr;
+    // May free the action and whatever its callbacks held; the null slot keeps every loop's place.
     action->release();
+}
+
+template <class Match>
+void ActionManager::removeFrom(TargetEntry* entry, Match match, bool onlyFirst) {
+    if (!entry)
+        return;
+    {
+        const BusyScope busy(busy_);
+        for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+            if (entry->actions[i] && match(*entry->actions[i])) {
+                removeAt(*entry, i);
+                if (onlyFirst)
+                    break;
+            }
+        }
+    }
+    sweep();
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action)
         return;
-    for (TargetEntry& entry : targets_) {
-        for (std::size_t i = 0; i < entry.actions.size(); ++i) {
-            if (entry.actions[i] == action) {
-                removeAt(entry, i);
-                dropEmptyTargets();
-                return;
-            }
+    for (const std::unique_ptr<TargetEntry>& entry : targets_) {
+        if (std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end()) {
+            removeFrom(
+                entry.get(), [action](const Action& a) { return &a == action; }, true);
+            return;
         }
     }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    TargetEntry* entry = find(target);
-    if (!entry)
-        return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
-            removeAt(*entry, i);
-            break;
-        }
-    }
-    dropEmptyTargets();
+    removeFrom(
+        find(target), [tag](const Action& a) { return a.getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    TargetEntry* entry = find(target);
-    if (!entry)
-        return;
-    for (std::size_t i = entry->actions.size(); i-- > 0;) {
-        if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
-            removeAt(*entry, i);
-        }
-    }
-    dropEmptyTargets();
+    removeFrom(
+        find(target), [tag](const Action& a) { return a.getTag() == tag; }, false);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    TargetEntry* entry = find(target);
-    if (!entry)
-        return;
-    for (std::size_t i = entry->actions.size(); i-- > 0;) {
-        if (entry->actions[i])
-            removeAt(*entry, i);
-    }
-    dropEmptyTargets();
+    removeFrom(
+        find(target), [](const Action&) { return true; }, false);
 }
 
 void ActionManager::removeAllActions() {
-    for (std::size_t t = 0; t < targets_.size(); ++t) {
-        for (std::size_t i = targets_[t].actions.size(); i-- > 0;) {
-            if (targets_[t].actions[i])
-                removeAt(targets_[t], i);
+    {
+        const BusyScope busy(busy_);
+        // By index: releasing an action may start actions on new targets.
+        for (std::size_t t = 0; t < targets_.size(); ++t) {
+            TargetEntry& entry = *targets_[t];
+            for (std::size_t i = 0; i < entry.actions.size(); ++i) {
+                if (entry.actions[i])
+                    removeAt(entry, i);
+            }
         }
     }
-    dropEmptyTargets();
+    sweep();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -142,49 +156,52 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    updating_ = true;
-    // Index loops: actions may start new actions (appended, run from the next frame on) or remove others.
-    const std::size_t targetCount = targets_.size();
-    for (std::size_t t = 0; t < targetCount && t < targets_.size(); ++t) {
-        if (targets_[t].paused)
-            continue;
-        const std::size_t actionCount = targets_[t].actions.size();
-        for (std::size_t i = 0; i < actionCount && i < targets_[t].actions.size(); ++i) {
-            Action* action = targets_[t].actions[i];
-            if (!action)
-                continue;
-            action->retain();
-            action->step(dt);
-            if (action->isDone() && targets_[t].actions[i] == action) {
-                action->stop();
-                removeAt(targets_[t], i);
-            }
-            action->release();
-            if (targets_[t].paused)
-                break;
+    {
+        const BusyScope busy(busy_);
+        // Targets that get their first action during this frame start with the next one.
+        const std::size_t targetCount = targets_.size();
+        for (std::size_t t = 0; t < targetCount; ++t) {
+            if (!targets_[t]->paused)
+                stepTarget(*targets_[t], dt);
         }
     }
-    updating_ = false;
-    dropEmptyTargets();
+    sweep();
 }
 
-void ActionManager::dropEmptyTargets() {
-    if (updating_)
-        return;
-    for (TargetEntry& entry : targets_) {
-        entry.actions.erase(std::remove(entry.actions.begin(), entry.actions.end(), nullptr),
-                            entry.actions.end());
+void ActionManager::stepTarget(TargetEntry& entry, float dt) {
+    // Actions added during this frame start with the next one.
+    const std::size_t actionCount = entry.actions.size();
+    for (std::size_t i = 0; i < actionCount; ++i) {
+        Action* action = entry.actions[i];
+        if (!action)
+            continue;
+        // Held for the step: a callback inside it may remove this very action.
+        RefPtr<Action> holder(action);
+        // An action stopped by hand has no target left to step.
+        if (action->getTarget())
+            action->step(dt);
+        if (entry.actions[i] == action && (!action->getTarget() || action->isDone())) {
+            if (action->getTarget())
+                action->stop();
+            removeAt(entry, i);
+        }
+        // A callback paused the target: the rest of its actions wait with it.
+        if (entry.paused)
+            return;
     }
+}
+
+void ActionManager::sweep() {
+    if (busy_ > 0)
+        return;
     std::vector<Node*> released;
-    targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
-                                  [&](const TargetEntry& e) {
-                                      if (!e.actions.empty())
-                                          return false;
-                                      released.push_back(e.target);
-                                      return true;
-                                  }),
-                   targets_.end());
-    // Releasing may delete a node whose cleanup calls back into this manager: do it last.
+    for (const std::unique_ptr<TargetEntry>& entry : targets_) {
+        std::erase(entry->actions, nullptr);
+        if (entry->actions.empty())
+            released.push_back(entry->target);
+    }
+    std::erase_if(targets_, [](const std::unique_ptr<TargetEntry>& entry) { return entry->actions.empty(); });
+    // Releasing may free a node whose destructor calls back into this manager: done last.
     for (Node* node : released)
         node->release();
 }

@@ -51,14 +51,20 @@ void Repeat::finishRepetition() {
 }
 
 void Repeat::update(float t) {
-    const float repetitions = t * static_cast<float>(times_);
-    const float whole = std::floor(std::max(repetitions, 0.f));
-    const unsigned due = t >= 1.f ? times_ : std::min(static_cast<unsigned>(whole), times_);
+    const float length = inner_->getDuration();
+    // Like a sequence, a frame within the slack of a repetition's end counts as reaching it.
+    const float seconds = t * getDuration();
+    const float reached = length > 0.f ? std::clamp(std::floor((seconds + kTimeEpsilon) / length), 0.f,
+                                                    static_cast<float>(times_))
+                                       : 0.f;
+    const unsigned due = t >= 1.f ? times_ : static_cast<unsigned>(reached);
     while (completed_ < due)
         finishRepetition();
     // An instant has nothing between its start and end; updating it again would fire it twice.
-    if (completed_ < times_ && inner_->getDuration() > 0.f)
-        inner_->update(repetitions - static_cast<float>(completed_));
+    if (completed_ < times_ && length > 0.f) {
+        const float local = seconds - static_cast<float>(completed_) * length;
+        inner_->update(std::fabs(local) <= kTimeEpsilon ? 0.f : local / length);
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/actions/Sequence.h"
 
+#include <cmath>
+
 #include "engine/actions/ActionPairTree.h"
 #include "engine/base/Log.h"
 
@@ -20,9 +22,7 @@ bool Sequence::init(FiniteTimeAction* first, FiniteTimeAction* second) {
     }
     children_[0] = first;
     children_[1] = second;
-    const float total = first->getDuration() + second->getDuration();
-    split_ = total > 0.f ? first->getDuration() / total : 0.f;
-    return initWithDuration(total);
+    return initWithDuration(first->getDuration() + second->getDuration());
 }
 
 Sequence* Sequence::clone() const {
@@ -45,10 +45,18 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-float Sequence::childTime(int index, float t) const {
-    if (index == 0)
-        return split_ > 0.f ? t / split_ : 1.f;
-    return split_ < 1.f ? (t - split_) / (1.f - split_) : 1.f;
+float Sequence::childTime(int index, float seconds) const {
+    const float begin = index == 0 ? 0.f : children_[0]->getDuration();
+    const float length = children_[index]->getDuration();
+    if (length <= 0.f)
+        return 1.f;
+    const float local = seconds - begin;
+    // The end first: a child shorter than the slack must still end on its end values.
+    if (std::fabs(local - length) <= kTimeEpsilon)
+        return 1.f;
+    if (std::fabs(local) <= kTimeEpsilon)
+        return 0.f;
+    return local / length;
 }
 
 void Sequence::leaveChild(int index) {
@@ -67,8 +75,9 @@ void Sequence::leaveChild(int index) {
 }
 
 void Sequence::update(float t) {
+    const float seconds = t * getDuration();
     // The second child takes over from the split on; a first child of no time never runs on its own.
-    const int index = t >= split_ ? 1 : 0;
+    const int index = seconds + kTimeEpsilon >= children_[0]->getDuration() ? 1 : 0;
     FiniteTimeAction* child = children_[index].get();
     // An instant has done its work once it has been entered; stepping it again would fire it twice.
     if (index == current_ && child->getDuration() <= 0.f)
@@ -77,7 +86,7 @@ void Sequence::update(float t) {
     if (index != current_)
         child->startWithTarget(target_);
     current_ = index;
-    child->update(childTime(index, t));
+    child->update(childTime(index, seconds));
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "support/EngineHarness.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/scene/Scene.h"
 
 using engine::Director;
@@ -69,6 +73,42 @@ engine::Scene* EngineHarness::runScene(engine::Scene* scene) {
     Director::getInstance()->runWithScene(scene);
     frames(1);
     return scene;
+}
+
+void EngineHarness::touchBegan(const engine::Vec2& point, int id) {
+    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(id, point);
+}
+
+void EngineHarness::touchMoved(const engine::Vec2& point, int id) {
+    Director::getInstance()->getEventDispatcher()->dispatchTouchMoved(id, point);
+}
+
+void EngineHarness::touchEnded(const engine::Vec2& point, int id) {
+    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(id, point);
+}
+
+void EngineHarness::tap(const engine::Vec2& point) {
+    touchBegan(point);
+    frames(1);
+    touchEnded(point);
+    frames(1);
+}
+
+void EngineHarness::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) {
+    touchBegan(from);
+    const int count = std::max(1, static_cast<int>(std::lround(seconds / kStep)));
+    for (int i = 1; i <= count; ++i) {
+        frames(1);
+        // The last point is `to` itself, not a fraction that rounds beside it.
+        const float fraction = static_cast<float>(i) / static_cast<float>(count);
+        touchMoved(i == count ? to : from + (to - from) * fraction);
+    }
+    touchEnded(to);
+    frames(1);
+}
+
+void EngineHarness::keyBack() {
+    Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(engine::EventKeyboard::KeyCode::Back);
 }
 
 bool EngineHarness::logged(const std::string& text) const {

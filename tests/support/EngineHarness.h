@@ -29,12 +29,18 @@ protected:
     // Sets the screen size in pixels (the design size follows the fixed-width policy).
     void setScreenSize(float width, float height);
 
+    // Finger `id` at `point` (design units), through the director's event dispatcher; no time passes.
     void touchBegan(const engine::Vec2& point, int id = 0);
     void touchMoved(const engine::Vec2& point, int id = 0);
     void touchEnded(const engine::Vec2& point, int id = 0);
+    // Presses at `point`, lets one frame pass, releases, and lets one more frame pass so that what the
+    // release started (a scene change, an action) has begun.
     void tap(const engine::Vec2& point);
-    // Presses at `from`, moves over `seconds` in steps, releases at `to`.
+    // Presses at `from`, then for each frame of `seconds` (at least one) lets the frame pass and moves
+    // along the straight line, reaching `to` with the last one; releases at `to` and lets one more frame
+    // pass, as tap does.
     void drag(const engine::Vec2& from, const engine::Vec2& to, float seconds);
+    // Releases the back key (Escape on the desktop), as the platform reports it; no time passes.
     void keyBack();
 
     [[nodiscard]] const std::vector<std::string>& logLines() const { return logLines_; }

@@ -109,8 +109,9 @@ TEST_F(ActionEaseTest, ReversesPairInWithOutAndKeepTheirParameter) {
         ActionEase* reversed = c.ease->reverse();
         SCOPED_TRACE(typeid(*c.ease).name());
         EXPECT_EQ(typeid(*reversed), c.reversed);
-        if (auto* elastic = dynamic_cast<EaseElastic*>(reversed))
+        if (auto* elastic = dynamic_cast<EaseElastic*>(reversed)) {
             EXPECT_EQ(elastic->getPeriod(), 0.6f);
+        }
     }
     EXPECT_EQ(dynamic_cast<EaseRateAction*>(cases[0].ease->reverse())->getRate(), 0.5f);
 }

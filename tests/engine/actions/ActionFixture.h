@@ -2,10 +2,21 @@
 
 #include <cmath>
 
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineHarness.h"
+
+// A node that tells when it is gone.
+class WatchedNode : public engine::Node {
+public:
+    ~WatchedNode() override {
+        if (gone)
+            *gone = true;
+    }
+    bool* gone = nullptr;
+};
 
 // A running scene to put nodes in, and frames of any length: actions only step on running nodes.
 class ActionFixture : public EngineHarness {
@@ -19,6 +30,14 @@ protected:
     engine::Node* addNode(const engine::Vec2& position = {}) {
         engine::Node* node = engine::Node::create();
         node->setPosition(position);
+        scene_->addChild(node);
+        return node;
+    }
+
+    // A watched node in the running scene; `gone` turns true when it is freed.
+    WatchedNode* addWatchedNode(bool& gone) {
+        auto* node = engine::createAutoreleased<WatchedNode>();
+        node->gone = &gone;
         scene_->addChild(node);
         return node;
     }

@@ -30,4 +30,7 @@ TEST_F(BlinkTest, HidesForTheFirstHalfOfEachBlinkAndRestoresWhenStopped) {
     EXPECT_FALSE(stopped->isVisible());
     stopped->getActionByTag(1)->stop();
     EXPECT_TRUE(stopped->isVisible());
+    frame(0.02f);  // a stopped action is dropped, not stepped on a target it no longer has
+    EXPECT_TRUE(stopped->isVisible());
+    EXPECT_EQ(stopped->getNumberOfRunningActions(), 0u);
 }

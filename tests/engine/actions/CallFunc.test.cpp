@@ -4,31 +4,14 @@
 
 #include "engine/actions/ActionFixture.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Ref.h"
 
 using namespace engine;
-
-namespace {
-
-// A node that tells when it is gone.
-class WatchedNode : public Node {
-public:
-    ~WatchedNode() override {
-        if (gone)
-            *gone = true;
-    }
-    bool* gone = nullptr;
-};
-
-}  // namespace
 
 class CallFuncTest : public ActionFixture {};
 
 TEST_F(CallFuncTest, ACallThatRemovesItsOwnTargetEndsItsActionsSafely) {
     bool gone = false;
-    auto* node = createAutoreleased<WatchedNode>();
-    node->gone = &gone;
-    scene_->addChild(node);
+    WatchedNode* node = addWatchedNode(gone);
     bool afterRemoval = false;
     node->runAction(Sequence::create(
         DelayTime::create(0.1f), CallFuncN::create([](Node* target) { target->removeFromParent(); }),

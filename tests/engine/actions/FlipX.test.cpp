@@ -5,6 +5,7 @@
 #include "engine/actions/ActionFixture.h"
 #include "engine/actions/FlipY.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -14,8 +15,9 @@ class FlipXTest : public ActionFixture {};
 TEST_F(FlipXTest, FlipsSpritesAndItsReverseFlipsBack) {
     Sprite* sprite = Sprite::create();
     scene_->addChild(sprite);
-    FlipX* flip = FlipX::create(true);
-    sprite->runAction(Sequence::create(flip, FlipY::create(true)));
+    // Kept past the frame: the finished sequence and the autorelease pool let go of it then.
+    const RefPtr<FlipX> flip = FlipX::create(true);
+    sprite->runAction(Sequence::create(flip.get(), FlipY::create(true)));
     frame(0.02f);
     EXPECT_TRUE(sprite->isFlippedX());
     EXPECT_TRUE(sprite->isFlippedY());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/actions/ActionFixture.h"
 #include "engine/actions/Actions.h"
 
@@ -39,4 +41,19 @@ TEST_F(RepeatTest, RepeatedInstantsAllFireInOneFrame) {
     frame(0.02f);
     frame(0.02f);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(RepeatTest, AnInstantAtARepetitionsEndFiresInTheFrameItFallsIn) {
+    // Five frames of 0.02 s add up to a hair under 0.1 s in floats: still the end of the first lap.
+    Node* node = addNode();
+    std::vector<int> firedIn;
+    int frameNumber = 0;
+    node->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { firedIn.push_back(frameNumber); })),
+        3));
+    while (frameNumber < 16) {
+        ++frameNumber;
+        frame(0.02f);
+    }
+    EXPECT_EQ(firedIn, (std::vector<int>{5, 10, 15}));
 }

@@ -15,7 +15,7 @@ TEST_F(RotateToTest, TurnsTheShortWayRound) {
         float start, goal, halfway;
     };
     const Case cases[] = {
-        {350, 10, 360}, {10, 350, 0}, {0, 90, 45}, {720, 180, 90}, {-30, 200, -65}, {45, 45 + 720, 45},
+        {350, 10, 360}, {10, 350, 0}, {0, 90, 45}, {720, 180, 90}, {-30, 200, -95}, {45, 45 + 720, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " to " << c.goal);

@@ -14,7 +14,8 @@ TEST_F(SpeedTest, RunsItsActionFasterOrSlower) {
         float speed;
         float secondsToEnd;
     };
-    for (const Case c : {Case{2.f, 0.5f}, Case{0.5f, 2.f}}) {
+    // Ends whose halves are whole frames of 0.02 s, so each check falls on a frame.
+    for (const Case c : {Case{2.5f, 0.4f}, Case{0.5f, 2.f}}) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speed);
         Node* node = addNode();
         node->runAction(Speed::create(MoveBy::create(1, {100, 0}), c.speed));

@@ -47,8 +47,9 @@ TEST(Value, ScalarsConvertLikeAPropertyListReader) {
         EXPECT_EQ(c.value.isNull(), c.type == Type::Null);
         EXPECT_EQ(c.value.asBool(), c.asBool);
         EXPECT_EQ(c.value.asInt(), c.asInt);
-        if (c.asString != "nan")
+        if (c.asString != "nan") {
             EXPECT_DOUBLE_EQ(c.value.asDouble(), c.asDouble);
+        }
         EXPECT_EQ(c.value.asString(), c.asString);
         EXPECT_TRUE(c.value.asValueMap().empty());
         EXPECT_TRUE(c.value.asValueVector().empty());

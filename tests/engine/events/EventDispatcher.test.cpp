@@ -444,3 +444,102 @@ TEST_F(EventDispatcherTest, ADisabledDispatcherDropsEveryEvent) {
     dispatcher_->dispatchKeyReleased(EventKeyboard::KeyCode::Back);
     EXPECT_EQ(heard_, (Strings{"box began", "box ended", "ping", "key"}));
 }
+
+TEST_F(EventDispatcherTest, CustomEventsReachNodesTopmostFirstBetweenTheFixedBands) {
+    Node* under = addBox("under", Rect(0, 0, 10, 10));
+    Node* over = addBox("over", Rect(0, 0, 10, 10), 1);
+    Node* paused = addBox("paused", Rect(0, 0, 10, 10), 2);
+    const auto onNode = [this](Node* node) {
+        dispatcher_->addEventListenerWithSceneGraphPriority(
+            EventListenerCustom::create(
+                "MoreGameClick",
+                [this](EventCustom* event) { heard_.push_back(event->getCurrentTarget()->getName()); }),
+            node);
+    };
+    onNode(under);
+    listenCustom("MoreGameClick", 2, "fixed+2");
+    onNode(over);
+    listenCustom("MoreGameClick", -2, "fixed-2");
+    onNode(paused);
+    dispatcher_->pauseEventListenersForTarget(paused);
+
+    dispatcher_->dispatchCustomEvent("MoreGameClick");
+    EXPECT_EQ(heard_, (Strings{"fixed-2", "over", "under", "fixed+2"}));
+}
+
+TEST_F(EventDispatcherTest, ACustomListenerThatRemovesOthersMidDispatchSilencesThemAtOnce) {
+    // The usual shape: the first handler of an ad event replaces the screen, taking the others along.
+    Node* layer = addBox("layer", Rect(0, 0, 10, 10));
+    EventListenerCustom* later = listenCustom("admobInterstialEvent", 3, "later");
+    dispatcher_->addEventListenerWithSceneGraphPriority(
+        EventListenerCustom::create("admobInterstialEvent", [&](EventCustom*) { heard_.push_back("layer"); }),
+        layer);
+    listenCustom("admobInterstialEvent", -1, "first");
+    dispatcher_->addEventListenerWithFixedPriority(
+        EventListenerCustom::create("admobInterstialEvent",
+                                    [&](EventCustom*) {
+                                        heard_.push_back("remover");
+                                        layer->removeFromParent();
+                                        dispatcher_->removeEventListener(later);
+                                    }),
+        -1);
+
+    dispatcher_->dispatchCustomEvent("admobInterstialEvent");
+    dispatcher_->dispatchCustomEvent("admobInterstialEvent");
+    EXPECT_EQ(heard_, (Strings{"first", "remover", "first", "remover"}));
+}
+
+TEST_F(EventDispatcherTest, KeyListenersHearPressAndReleaseApart) {
+    Node* layer = addBox("layer", Rect(0, 0, 10, 10));
+    auto* onLayer = EventListenerKeyboard::create();
+    onLayer->onKeyReleased = [this](EventKeyboard::KeyCode key, Event* event) {
+        heard_.push_back(event->getCurrentTarget()->getName() + " released " +
+                         std::to_string(static_cast<int>(key)));
+    };
+    dispatcher_->addEventListenerWithSceneGraphPriority(onLayer, layer);
+    auto* fixed = EventListenerKeyboard::create();
+    fixed->onKeyPressed = [this](EventKeyboard::KeyCode, Event*) { heard_.push_back("fixed pressed"); };
+    dispatcher_->addEventListenerWithFixedPriority(fixed, 1);
+
+    dispatcher_->dispatchKeyPressed(EventKeyboard::KeyCode::Back);
+    keyBack();
+    const std::string back = std::to_string(static_cast<int>(EventKeyboard::KeyCode::Back));
+    EXPECT_EQ(heard_, (Strings{"fixed pressed", "layer released " + back}));
+}
+
+TEST_F(EventDispatcherTest, NothingIsHeardWhileTheDispatcherOrTheListenerIsDisabled) {
+    Node* box = addBox("box", Rect(0, 0, 100, 100));
+    EventListenerTouchOneByOne* touch = listenOn(box, Claim::Always);
+    EventListenerCustom* custom = listenCustom("ping", 1, "ping");
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode, Event*) { heard_.push_back("key"); };
+    dispatcher_->addEventListenerWithFixedPriority(keys, 1);
+    const auto everything = [&] {
+        tapAt({10, 10});
+        dispatcher_->dispatchCustomEvent("ping");
+        keyBack();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(bool)> enable;
+    };
+    const Case cases[] = {
+        {"the dispatcher (a transition runs)", [&](bool on) { dispatcher_->setEnabled(on); }},
+        {"each listener",
+         [&](bool on) {
+             touch->setEnabled(on);
+             custom->setEnabled(on);
+             keys->setEnabled(on);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard_.clear();
+        c.enable(false);
+        everything();
+        EXPECT_TRUE(heard_.empty());
+        c.enable(true);
+        everything();
+        EXPECT_EQ(heard_, (Strings{"box began", "box ended", "ping", "key"}));
+    }
+}

@@ -75,9 +75,10 @@ protected:
         heard_.push_back((target ? target->getName() : label) + " " + phase);
     }
 
+    // Down and up with no frame between, unlike the harness's tap.
     void tapAt(const engine::Vec2& point, int id = 0) {
-        dispatcher_->dispatchTouchBegan(id, point);
-        dispatcher_->dispatchTouchEnded(id, point);
+        touchBegan(point, id);
+        touchEnded(point, id);
     }
 
     engine::Scene* scene_ = nullptr;
