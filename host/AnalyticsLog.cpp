@@ -3,22 +3,13 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <ctime>
 #include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "host/TimeText.h"
 
 namespace {
-
-std::string utcNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
 
 void writeField(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* key,
                 const std::string& value) {
@@ -32,7 +23,7 @@ void AnalyticsLog::append(const std::string& category, const std::string& action
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
-    writeField(writer, "time", utcNow());
+    writeField(writer, "time", TimeText::utcNow());
     writeField(writer, "category", category);
     writeField(writer, "action", action);
     writeField(writer, "label", label);

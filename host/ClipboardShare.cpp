@@ -10,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/scene/LayerColor.h"
+#include "host/NotificationLayer.h"
 
 using engine::Color4B;
 using engine::LayerColor;
@@ -21,17 +22,9 @@ constexpr float kDefaultNoteSeconds = 2.f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kNoteWidth = 260.f;
 constexpr float kNoteHeight = 70.f;
-constexpr int kNoteZOrder = 900;
 const Color4B kNoteFill(92, 64, 140, 230);
 const Color4B kSheet(255, 255, 255, 255);
 const Color4B kSheetBehind(214, 200, 240, 255);
-
-engine::Node* notificationNode() {
-    engine::Director* director = engine::Director::getInstance();
-    if (!director->getNotificationNode())
-        director->setNotificationNode(engine::Node::create());
-    return director->getNotificationNode();
-}
 
 // Two overlapping sheets on a pill: the picture of "copied" needs no words in any language.
 LayerColor* makeNote() {
@@ -56,7 +49,7 @@ void showNote() {
     note->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
                                              engine::FadeOut::create(kFadeSeconds),
                                              engine::RemoveSelf::create()));
-    notificationNode()->addChild(note, kNoteZOrder);
+    NotificationLayer::get()->addChild(note, NotificationLayer::kShareNoteZOrder);
 }
 
 }  // namespace

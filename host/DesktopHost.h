@@ -11,7 +11,7 @@
 // Main thread only; destroy it before the director.
 class DesktopHost : public Host {
 public:
-    DesktopHost() : ads_(*this) {}
+    explicit DesktopHost(bool offline = false) : offline_(offline), ads_(*this) {}
 
     // Offline, no ad loads and the game is told there is no connection.
     void setOffline(bool offline) { offline_ = offline; }

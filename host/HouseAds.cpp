@@ -11,6 +11,7 @@
 #include "engine/scheduler/Scheduler.h"
 #include "host/Host.h"
 #include "host/HouseAdCard.h"
+#include "host/NotificationLayer.h"
 
 namespace {
 
@@ -21,18 +22,9 @@ constexpr float kDefaultLoadSeconds = 1.f;
 constexpr float kDefaultCountdownSeconds = 3.f;
 constexpr int kDefaultReward = 1;
 constexpr const char* kMoreGamesList = "quendari/moreGame720.plist";
-// Above every scene and note the game may put in the notification node.
-constexpr int kCardZOrder = 1000;
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
-}
-
-engine::Node* notificationNode() {
-    engine::Director* director = engine::Director::getInstance();
-    if (!director->getNotificationNode())
-        director->setNotificationNode(engine::Node::create());
-    return director->getNotificationNode();
 }
 
 const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* name) {
@@ -97,7 +89,7 @@ void HouseAds::show(const std::string& name) {
         engine::BuildSettings::getInstance()->getFloat(kCountdownSecondsKey, kDefaultCountdownSeconds);
     card_ = HouseAdCard::create(
         nextPromotedGame(), countdown, [this] { onCountdownOver(); }, [this] { close(); });
-    notificationNode()->addChild(card_.get(), kCardZOrder);
+    NotificationLayer::get()->addChild(card_.get(), NotificationLayer::kHouseAdZOrder);
 }
 
 // The maker's games take turns; before the more-games list exists the card is drawn instead.

@@ -1,13 +1,13 @@
 #include "host/PictureAlbum.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "host/TimeText.h"
 
 namespace fs = std::filesystem;
 
@@ -62,19 +62,10 @@ bool isPlainFolderName(const std::string& albumName) {
            albumName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 // Tries name, name-2, name-3, ... : copy_file refuses an existing target, so even two saves racing in
 // one second cannot overwrite each other.
 std::string copyUnderFreeName(const fs::path& source, const fs::path& album) {
-    const std::string base = source.stem().string() + "_" + timestamp();
+    const std::string base = source.stem().string() + "_" + TimeText::localStamp();
     const std::string extension = source.extension().string();
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
         const std::string suffix = attempt == 1 ? "" : "-" + std::to_string(attempt);

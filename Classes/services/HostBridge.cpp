@@ -1,6 +1,7 @@
 #include "services/HostBridge.h"
 
 #include <functional>
+#include <thread>
 #include <utility>
 
 #include "engine/director/Director.h"
@@ -14,8 +15,19 @@ std::unique_ptr<Host>& installedHost() {
     return host;
 }
 
-// A host may report from any thread; the listener only ever runs on the main thread.
+// The thread that installed the host: the engine's main thread.
+std::thread::id& mainThread() {
+    static std::thread::id id;
+    return id;
+}
+
+// A report made on the main thread reaches the listener at once. A host that reports from one of its own
+// threads is not trusted with the game: its report waits for the start of the next frame.
 void onMainThread(std::function<void()> function) {
+    if (std::this_thread::get_id() == mainThread()) {
+        function();
+        return;
+    }
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(function));
 }
 
@@ -51,6 +63,7 @@ Host* hostWith(HostMethod method) {
 }  // namespace
 
 void HostBridge::setHost(std::unique_ptr<Host> host) {
+    mainThread() = std::this_thread::get_id();
     if (installedHost())
         installedHost()->setAdCallbacks(nullptr);
     installedHost() = std::move(host);

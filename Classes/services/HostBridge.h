@@ -7,7 +7,8 @@
 
 // The game's one door to the app's host part. Each call goes to the installed Host; a method the host
 // lacks (or no host at all) is skipped, and a query then answers false. The host's four ad callbacks
-// reach AdMobSonarListener's relays on the main thread, at the start of the next frame.
+// reach AdMobSonarListener's relays on the main thread: at once when the host calls from there, at the
+// start of the next frame when it calls from another thread.
 class HostBridge {
 public:
     // Installs the host every later call goes to and attaches its ad callbacks; the bridge keeps it.

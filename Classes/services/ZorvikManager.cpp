@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "services/HostBridge.h"
+#include "services/ImageButton.h"
 #include "services/LocalClock.h"
 #include "services/ServiceSettings.h"
 #include "services/ZorvikAds.h"
@@ -39,6 +40,14 @@ std::string trimmed(const std::string& text) {
     if (first == std::string::npos)
         return "";
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// Names for links and pages: no control bytes (line ends aside), which no publisher name has.
+bool isPlainText(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f;
+    });
 }
 
 std::string formatted(const char* format, const std::string& name, int number) {
@@ -149,9 +158,12 @@ void ZorvikManager::onGameInfo(const engine::HttpResponse& response) {
                     parsed ? "not a dict" : error.c_str());
         return;
     }
-    gameInfo_ = Download::Fetched;
     const std::string path = files->getWritablePath() + kGameInfoFile;
-    files->writeStringToFile(body, path);
+    if (!files->writeStringToFile(body, path)) {
+        engine::log("game info: cannot write %s; nothing changed", path.c_str());
+        return;
+    }
+    gameInfo_ = Download::Fetched;
     storeGameInfo(files->getValueMapFromFile(path));
 }
 
@@ -176,12 +188,19 @@ void ZorvikManager::getPubId() {
 }
 
 void ZorvikManager::onPublisherInfo(const engine::HttpResponse& response) {
+    publisherInfo_ = Download::Idle;
     if (response.statusCode != 200) {
-        publisherInfo_ = Download::Idle;
+        engine::log("publisher info: status %ld; nothing changed, asked again at the next call",
+                    response.statusCode);
+        return;
+    }
+    const std::string body = textOf(response);
+    if (!isPlainText(body)) {
+        engine::log("publisher info: the answer is not plain text; nothing changed");
         return;
     }
     publisherInfo_ = Download::Fetched;
-    std::vector<std::string> fields = GameUtils::getInstance()->split(textOf(response), ";");
+    std::vector<std::string> fields = GameUtils::getInstance()->split(body, ";");
     std::transform(fields.begin(), fields.end(), fields.begin(), trimmed);
     if (fields.size() >= kPublisherFields) {
         store()->setStringForKey(SettingsKeys::kPlayPublisher, fields[1]);
@@ -275,4 +294,49 @@ void ZorvikManager::setLogInstallMoreGame(const std::string& gameName, bool from
 
 void ZorvikManager::openWebsite(const std::string& url) {
     openUrl(url);
+}
+
+// --- Image buttons ----------------------------------------------------------------------------------
+
+engine::Sprite* ZorvikManager::createButton2(const std::string& normal, const std::string& pressed,
+                                             const std::string& disabled, const std::string& label,
+                                             float width, float height, bool nineSlice) const {
+    return ImageButton::createWithDisabled({normal, pressed, disabled, label}, engine::Size(width, height),
+                                           nineSlice, scaleValue_);
+}
+
+engine::Sprite* ZorvikManager::createButton(const std::string& normal, const std::string& pressed,
+                                            const std::string& label, float width, float height,
+                                            bool nineSlice) const {
+    return ImageButton::create({normal, pressed, "", label}, engine::Size(width, height), nineSlice,
+                               scaleValue_);
+}
+
+engine::Sprite* ZorvikManager::createButton(const std::string& normal, const std::string& pressed,
+                                            const std::string& label, float height) const {
+    return ImageButton::createForHeight({normal, pressed, "", label}, height, scaleValue_);
+}
+
+void ZorvikManager::setLabelBtn(engine::Node* button, const std::string& label) const {
+    ImageButton::setLabel(button, label, ImageButton::kLabelTag, scaleValue_);
+}
+
+void ZorvikManager::setLabelBtn2(engine::Node* button, const std::string& label) const {
+    ImageButton::setLabel(button, label, ImageButton::kLabelTagWithDisabled, scaleValue_);
+}
+
+void ZorvikManager::buttonDownHandle(engine::Node* button, bool animated) {
+    ImageButton::buttonDownHandle(button, animated);
+}
+
+void ZorvikManager::buttonUpHandle(engine::Node* button) {
+    ImageButton::buttonUpHandle(button);
+}
+
+void ZorvikManager::buttonDisableHandle(engine::Node* button) {
+    ImageButton::buttonDisableHandle(button);
+}
+
+void ZorvikManager::buttonEnableHandle(engine::Node* button) {
+    ImageButton::buttonEnableHandle(button);
 }

@@ -95,6 +95,27 @@ public:
     [[nodiscard]] bool getIsMusicOn() const { return musicOn_; }
     [[nodiscard]] bool getIsSFXOn() const { return sfxOn_; }
 
+    // --- Image buttons ------------------------------------------------------------------------------
+    // Built by ImageButton, labels drawn at the scale value; no screen of this game uses them.
+    // Normal, pressed, disabled and label frames on a `width` × `height` button; the label is tag 3.
+    [[nodiscard]] engine::Sprite* createButton2(const std::string& normal, const std::string& pressed,
+                                                const std::string& disabled, const std::string& label,
+                                                float width, float height, bool nineSlice) const;
+    // Normal, pressed and label frames on a `width` × `height` button; the label is tag 2.
+    [[nodiscard]] engine::Sprite* createButton(const std::string& normal, const std::string& pressed,
+                                               const std::string& label, float width, float height,
+                                               bool nineSlice) const;
+    // The same `height` points high, as wide as the normal frame scaled to it.
+    [[nodiscard]] engine::Sprite* createButton(const std::string& normal, const std::string& pressed,
+                                               const std::string& label, float height) const;
+    // Replace the label (tag 2, tag 3) with the frame `label`.
+    void setLabelBtn(engine::Node* button, const std::string& label) const;
+    void setLabelBtn2(engine::Node* button, const std::string& label) const;
+    static void buttonDownHandle(engine::Node* button, bool animated);
+    static void buttonUpHandle(engine::Node* button);
+    static void buttonDisableHandle(engine::Node* button);
+    static void buttonEnableHandle(engine::Node* button);
+
 protected:
     ZorvikManager() = default;
     template <class T, class... Args>

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/RecordingHost.h"
@@ -125,14 +126,23 @@ TEST_F(HostBridgeTest, QueriesAnswerFalseWithoutTheMethodOrWithoutAHost) {
     HostBridge::GoogleAnalytics::sendEvent("c", "a", "l");  // nothing to reach, nothing breaks
 }
 
-TEST_F(HostBridgeTest, CallbacksReachTheListenerOnTheNextFrame) {
+TEST_F(HostBridgeTest, CallbacksFromTheMainThreadReachTheListenerAtOnce) {
     ListenerProbe probe;
     host->fireReceived("a");
     host->fireFullScreenDismissed("b");
     host->fireRewardedDismissed("c");
     host->fireReward("c", 5);
-    EXPECT_TRUE(probe.heard.empty()) << "callbacks wait for the main loop";
-
-    frames(1);
     EXPECT_EQ(probe.heard, (std::vector<std::string>{"receive a", "dismiss b", "dismiss c", "reward c 5"}));
+}
+
+TEST_F(HostBridgeTest, CallbacksFromAnotherThreadWaitForTheNextFrame) {
+    ListenerProbe probe;
+    std::thread hostThread([this] {
+        host->fireReceived("a");
+        host->fireReward("a", 3);
+    });
+    hostThread.join();
+    EXPECT_TRUE(probe.heard.empty()) << "the listener only ever runs on the main thread";
+    frames(1);
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"receive a", "reward a 3"}));
 }

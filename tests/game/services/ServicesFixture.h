@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
@@ -24,6 +25,18 @@
 #include "shell/GameEvents.h"
 #include "support/EngineHarness.h"
 
+// One row of a review-gate table: a local date and whether it opens the gate.
+struct GateDate {
+    int year, month, day;
+    bool open;
+
+    // Makes the services' local clock read this date.
+    void makeToday() const { LocalClock::setFixed(LocalClock::date(year, month, day)); }
+    [[nodiscard]] std::string text() const {
+        return std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
+    }
+};
+
 // The services under test: a temporary writable folder and resources folder (with its own build
 // settings), a recording host, the ad events the game hears, and the URLs the device was asked to open.
 class ServicesFixture : public EngineHarness {
@@ -37,6 +50,8 @@ protected:
 
     void SetUp() override {
         EngineHarness::SetUp();
+        // Sound is paused and resumed around ads: the silent backend keeps the states without a device.
+        engine::AudioEngine::init(false);
         resourcesDir = writableDir() + "resources/";
         engine::FileUtils::getInstance()->setWritablePath(writableDir() + "data/");
         engine::FileUtils::getInstance()->setResourceRoot(resourcesDir);
@@ -55,6 +70,7 @@ protected:
         HostBridge::setHost(nullptr);
         LocalClock::setFixed(std::nullopt);
         unsetenv(engine::DeviceServices::kOpenUrlLogVariable);
+        engine::AudioEngine::end();
         EngineHarness::TearDown();
     }
 

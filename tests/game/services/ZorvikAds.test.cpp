@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ protected:
     }
     void showRewarded(ZorvikAds* ads) {
         host->setAvailable("video", true);
+        const int shownBefore = host->countCalls(HostMethod::showAdmobAd, "video");
         ads->showRewardedVideo();
-        ASSERT_EQ(host->countCalls(HostMethod::showAdmobAd, "video"), 1);
+        ASSERT_EQ(host->countCalls(HostMethod::showAdmobAd, "video"), shownBefore + 1);
     }
     int cacheCalls(const std::string& name) const { return host->countCalls(HostMethod::cacheAdmobAd, name); }
 };
@@ -129,15 +131,26 @@ TEST_F(ZorvikAdsTest, AnInterstitialSendsExactlyOneClosingEvent) {
 }
 
 TEST_F(ZorvikAdsTest, ShowingLogsTheAdNameAndPausesSoundUntilTheDismissal) {
-    engine::AudioEngine::init(false);
-    const int music = engine::AudioEngine::play2d(writeFile("music.mp3", "silent"), true);
+    const int music = engine::AudioEngine::play2d(PRINCESS_RESOURCES_DIR "/Music/easy.mp3", true);
+    ASSERT_EQ(engine::AudioEngine::getState(music), engine::AudioState::Playing);
     ZorvikAds* ads = makeAds(kFamilyConfig);
-    showInterstitial(ads);
+    host->setAvailable("inter", true);
+    ads->showInterstitial();
+
+    // The ad's name goes to analytics before the host is asked to show it.
+    const auto& calls = host->calls();
+    const auto shown = std::find_if(calls.begin(), calls.end(), [](const HostCall& call) {
+        return call.method == HostMethod::showAdmobAd;
+    });
+    ASSERT_NE(shown, calls.end());
+    const auto named = std::find_if(calls.begin(), shown, [](const HostCall& call) {
+        return call.method == HostMethod::SendGAEvent &&
+               call.args == std::vector<std::string>{"inter", "", ""};
+    });
+    EXPECT_NE(named, shown);
     EXPECT_EQ(engine::AudioEngine::getState(music), engine::AudioState::Paused);
     host->fireFullScreenDismissed("inter");
-    frames(1);
     EXPECT_EQ(engine::AudioEngine::getState(music), engine::AudioState::Playing);
-    engine::AudioEngine::end();
 }
 
 TEST_F(ZorvikAdsTest, ARewardedVideoClosesWithItsReward) {
@@ -169,11 +182,13 @@ TEST_F(ZorvikAdsTest, NoRewardedVideoWhileAnInterstitialIsOnScreen) {
     EXPECT_EQ(host->countCalls(HostMethod::showAdmobAd), 0);
 }
 
-TEST_F(ZorvikAdsTest, ADismissalOfAnUnknownAdOnlyEndsTheFullScreenState) {
+TEST_F(ZorvikAdsTest, ADismissalOfAnUnknownAdOnlyResumesSoundAndEndsTheFullScreenState) {
+    const int music = engine::AudioEngine::play2d(PRINCESS_RESOURCES_DIR "/Music/easy.mp3", true);
     ZorvikAds* ads = makeAds(kFamilyConfig);
     showInterstitial(ads);
+    ASSERT_EQ(engine::AudioEngine::getState(music), engine::AudioState::Paused);
     host->fireFullScreenDismissed("nobody_declared_me");
-    frames(1);
+    EXPECT_EQ(engine::AudioEngine::getState(music), engine::AudioState::Playing);
     EXPECT_TRUE(interstitialEvents.empty());
     EXPECT_TRUE(rewardedEvents.empty());
     showRewarded(ads);  // allowed again: nothing full-screen is on record

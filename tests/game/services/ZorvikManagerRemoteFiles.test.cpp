@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/services/ServicesFixture.h"
+#include "services/ZorvikManager.h"
+#include "support/LoopbackHttpServer.h"
+
+namespace {
+
+constexpr const char* kGameInfo = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict>
+    <key>isValid</key><true/>
+    <key>isUsingAdmobVideo</key><false/>
+</dict></plist>
+)";
+
+constexpr const char* kGameInfoWithoutVideo = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>isValid</key><true/></dict></plist>
+)";
+
+// The game-info and publisher-info files served by a real HTTP server on loopback.
+class ZorvikManagerRemoteFilesTest : public ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        engine::FileUtils::getInstance()->createDirectory(writableDir() + "www");
+        server = std::make_unique<LoopbackHttpServer>(writableDir() + "www");
+        ASSERT_TRUE(server->isRunning());
+        overrideSettings(R"({"remote": {"gameInfoUrl": ")" + server->url("number.plist") +
+                         R"(", "publisherInfoUrl": ")" + server->url("pubinfo.txt") + R"("}})");
+        facade = ZorvikManager::getInstance();
+    }
+    void TearDown() override {
+        server.reset();
+        ServicesFixture::TearDown();
+    }
+
+    void serve(const std::string& name, const std::string& content) { writeFile("www/" + name, content); }
+
+    // Asks for the game info and lets frames pass until the answer was handled.
+    void fetchGameInfo() {
+        const int before = handledGameInfo();
+        facade->getGameInfo();
+        ASSERT_TRUE(pumpUntil([&] { return handledGameInfo() > before; }));
+    }
+    void fetchPublisherInfo() {
+        const int before = handledPublisherInfo();
+        facade->getPubId();
+        ASSERT_TRUE(pumpUntil([&] { return handledPublisherInfo() > before; }));
+    }
+    [[nodiscard]] int handledGameInfo() const {
+        return countLogged("Updated TestBoolean") + countLogged("load game false:") +
+               countLogged("game info:");
+    }
+    [[nodiscard]] int handledPublisherInfo() const {
+        return countLogged("publisher info:") + (store()->getStringForKey("GMAppstorePubKey") == "A" ? 1 : 0);
+    }
+
+    std::unique_ptr<LoopbackHttpServer> server;
+    ZorvikManager* facade = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ZorvikManagerRemoteFilesTest, TheGameInfoSwitchesAreStoredFromTheTemporaryFile) {
+    serve("number.plist", kGameInfo);
+    fetchGameInfo();
+    EXPECT_TRUE(store()->getBoolForKey("GMIsValidate", false));
+    EXPECT_FALSE(store()->getBoolForKey("GMUsingAdmobVideo", true));
+    EXPECT_TRUE(logged("Updated TestBoolean 0"));
+    const std::string kept = engine::FileUtils::getInstance()->getWritablePath() + "temp.plist";
+    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(kept), kGameInfo);
+
+    // Fetched once for the process: later calls send nothing.
+    facade->getGameInfo();
+    step(1.f);
+    EXPECT_EQ(server->requestsFor("number.plist"), 1);
+}
+
+TEST_F(ZorvikManagerRemoteFilesTest, AMissingSwitchIsStoredAsFalse) {
+    serve("number.plist", kGameInfoWithoutVideo);
+    ASSERT_TRUE(store()->getBoolForKey("GMUsingAdmobVideo", false)) << "the first run's value";
+    fetchGameInfo();
+    EXPECT_TRUE(store()->getBoolForKey("GMIsValidate", false));
+    EXPECT_FALSE(store()->getBoolForKey("GMUsingAdmobVideo", true));
+}
+
+TEST_F(ZorvikManagerRemoteFilesTest, AFailedOrBrokenAnswerChangesNothingAndIsAskedAgainNextTime) {
+    fetchGameInfo();  // not served yet: 404
+    EXPECT_TRUE(logged("load game false:404"));
+    serve("number.plist", "<plist><dict><key>isValid</key><true/>");  // cut short
+    fetchGameInfo();
+    EXPECT_TRUE(logged("game info: the answer is not a property-list dictionary"));
+    EXPECT_FALSE(store()->getBoolForKey("GMIsValidate", true));
+    EXPECT_TRUE(store()->getBoolForKey("GMUsingAdmobVideo", false));
+
+    serve("number.plist", kGameInfo);
+    fetchGameInfo();
+    EXPECT_TRUE(store()->getBoolForKey("GMIsValidate", false));
+    EXPECT_EQ(server->requestsFor("number.plist"), 3);
+}
+
+TEST_F(ZorvikManagerRemoteFilesTest, ARequestInFlightIsNotSentTwice) {
+    serve("number.plist", kGameInfo);
+    facade->getGameInfo();
+    facade->getGameInfo();
+    ASSERT_TRUE(pumpUntil([&] { return logged("Updated TestBoolean"); }));
+    step(0.5f);
+    EXPECT_EQ(server->requestsFor("number.plist"), 1);
+}
+
+TEST_F(ZorvikManagerRemoteFilesTest, AnUnreachableServerIsLoggedAndRetried) {
+    overrideSettings(R"({"remote": {"gameInfoUrl": "http://127.0.0.1:9/number.plist"}})");
+    fetchGameInfo();
+    EXPECT_TRUE(logged("load game false:0"));
+    fetchGameInfo();
+    EXPECT_EQ(countLogged("load game false:0"), 2);
+}
+
+TEST_F(ZorvikManagerRemoteFilesTest, ThePublisherInfoFillsTheFourNames) {
+    serve("pubinfo.txt", "A;B;C;D;E\n");
+    fetchPublisherInfo();
+    EXPECT_EQ(store()->getStringForKey("GMAppstorePubKey"), "A");
+    EXPECT_EQ(store()->getStringForKey("GMPlayPubKey"), "B");
+    EXPECT_EQ(store()->getStringForKey("fanpageNameKey"), "C");
+    EXPECT_EQ(store()->getStringForKey("fanpageIDKey"), "D");
+    facade->getPubId();
+    step(1.f);
+    EXPECT_EQ(server->requestsFor("pubinfo.txt"), 1);
+}
+
+TEST_F(ZorvikManagerRemoteFilesTest, APublisherInfoThatIsShortOrNotTextChangesNothing) {
+    struct Case {
+        const char* body;
+        const char* message;
+    };
+    const Case cases[] = {
+        // Not text is asked again later; a short text counts as the answer (it is not asked again).
+        {"A;B\x01;C;D", "publisher info: the answer is not plain text; nothing changed"},
+        {"A;B;C", "publisher info: 3 fields instead of 4; nothing changed"},
+    };
+    for (const Case& c : cases) {
+        serve("pubinfo.txt", c.body);
+        fetchPublisherInfo();
+        EXPECT_TRUE(logged(c.message)) << c.body;
+        EXPECT_EQ(store()->getStringForKey("GMAppstorePubKey"), "1450000000") << c.body;
+        EXPECT_EQ(store()->getStringForKey("GMPlayPubKey"), "pub:Example Kids") << c.body;
+    }
+}
+
+TEST_F(ZorvikManagerRemoteFilesTest, APublisherInfoThatFailedIsAskedAgainNextTime) {
+    fetchPublisherInfo();
+    EXPECT_TRUE(logged("publisher info: status 404"));
+    serve("pubinfo.txt", "A;B;C;D");
+    fetchPublisherInfo();
+    EXPECT_EQ(store()->getStringForKey("fanpageIDKey"), "D");
+    EXPECT_EQ(server->requestsFor("pubinfo.txt"), 2);
+}
