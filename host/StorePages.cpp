@@ -1,8 +1,7 @@
 #include "host/StorePages.h"
 
-#include <curl/curl.h>
-
 #include "engine/base/Log.h"
+#include "engine/network/UrlEncoding.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/DeviceServices.h"
 
@@ -11,24 +10,13 @@ namespace {
 constexpr const char* kStoreLinkBaseKey = "store.storeAppLinkBase";
 constexpr const char* kSocialLinkBaseKey = "publisher.socialPageBase";
 
-// Ids come from files the pack or a server supplies; encoded, they can only ever be one path or
-// query value.
-std::string percentEncoded(const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (!escaped)
-        return "";
-    std::string result(escaped);
-    curl_free(escaped);
-    return result;
-}
-
 bool openWithBase(const char* baseKey, const std::string& value) {
     const std::string base = engine::BuildSettings::getInstance()->getString(baseKey, "");
     if (base.empty()) {
         engine::log("store pages: no %s in the build settings", baseKey);
         return false;
     }
-    return engine::DeviceServices::getInstance()->openURL(base + percentEncoded(value));
+    return engine::DeviceServices::getInstance()->openURL(base + engine::UrlEncoding::percentEncoded(value));
 }
 
 }  // namespace

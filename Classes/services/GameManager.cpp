@@ -1,9 +1,8 @@
 #include "services/GameManager.h"
 
-#include <curl/curl.h>
-
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/network/UrlEncoding.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/UserDefault.h"
 #include "services/HostBridge.h"
@@ -23,17 +22,6 @@ bool platformSetUpDone = false;
 
 engine::UserDefault* store() {
     return engine::UserDefault::getInstance();
-}
-
-// Stored and remote texts go into links: every byte but the unreserved ones is percent-encoded, so a
-// query can never smuggle in another parameter, fragment or scheme.
-std::string percentEncoded(const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (!escaped)
-        return "";
-    std::string result(escaped);
-    curl_free(escaped);
-    return result;
 }
 
 }  // namespace
@@ -156,7 +144,8 @@ void GameManager::openUrl(const std::string& url) {
 }
 
 void GameManager::openMoreGame() {
-    openUrl(storeSearchPrefix_ + percentEncoded(store()->getStringForKey(playPublisherKey_, "")));
+    openUrl(storeSearchPrefix_ +
+            engine::UrlEncoding::percentEncoded(store()->getStringForKey(playPublisherKey_, "")));
 }
 
 void GameManager::openAppOnStore(const std::string& storeId, const std::string& otherStoreId) {
@@ -170,7 +159,8 @@ void GameManager::openAppOnPlayStore(const std::string& storeId, const std::stri
 }
 
 void GameManager::openAppOnAppStore(const std::string& /*storeId*/, const std::string& otherStoreId) {
-    openUrl(ServiceSettings::appStoreLinkBase() + kAppStoreIdPath + percentEncoded(otherStoreId));
+    openUrl(ServiceSettings::appStoreLinkBase() + kAppStoreIdPath +
+            engine::UrlEncoding::percentEncoded(otherStoreId));
     setLogEvent("moreGameIOS", "moregame", otherStoreId);
 }
 
