@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 namespace {
@@ -51,7 +52,9 @@ void writeNode(JsonWriter& writer, const Node* node) {
     writer.Int(node->getOpacity());
     writer.Key("visible");
     writer.Bool(node->isVisible());
-    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    // A button draws its pictures itself, so they are not children: report the one shown.
+    const auto* button = dynamic_cast<const Button*>(node);
+    const auto* sprite = button ? button->getShownPicture() : dynamic_cast<const Sprite*>(node);
     writeString(writer, "texture", sprite ? sprite->getTextureFileName() : std::string());
     writeString(writer, "frame", sprite ? sprite->getSpriteFrameName() : std::string());
     writer.Key("actions");
