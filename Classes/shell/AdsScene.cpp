@@ -21,6 +21,11 @@ engine::EventDispatcher* dispatcher() {
 
 }  // namespace
 
+// A scene dropped without leaving the stage (a transition cut short) must not leave its listeners behind.
+AdsScene::~AdsScene() {
+    removeListeners();
+}
+
 void AdsScene::initAdsScene() {
     // The ad manager lives in whichever mode scene runs, so its timers run there.
     ZorvikAds* ads = ZorvikAds::getInstance();

@@ -37,6 +37,7 @@ public:
 
 protected:
     AdsScene() = default;
+    ~AdsScene() override;
 
     ZorvikManager* zorvikManager = nullptr;
 

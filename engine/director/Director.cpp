@@ -125,7 +125,10 @@ void Director::setNotificationNode(Node* node) {
 void Director::setNextScene() {
     Scene* incoming = nextScene_;
     nextScene_ = nullptr;
-    const bool runningIsTransition = dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
+    auto* runningTransition = dynamic_cast<TransitionScene*>(runningScene_);
+    const bool runningIsTransition = runningTransition != nullptr;
+    // Only the scene a transition brought in has entered already; any other replaces it cut short.
+    const bool comesOutOfTransition = runningTransition && runningTransition->getInScene() == incoming;
     const bool incomingIsTransition = dynamic_cast<TransitionScene*>(incoming) != nullptr;
     if (runningScene_) {
         // A transition took the running scene over and exits it itself when it ends.
@@ -137,8 +140,7 @@ void Director::setNextScene() {
         runningScene_->release();
     }
     runningScene_ = incoming;
-    // A scene coming out of a transition has entered already.
-    if (!runningIsTransition) {
+    if (!comesOutOfTransition) {
         runningScene_->onEnter();
         runningScene_->onEnterTransitionDidFinish();
     }

@@ -53,12 +53,19 @@ void TransitionScene::onExit() {
     Scene::onExit();
     getEventDispatcher()->setEnabled(true);
     outScene_->onExit();
-    inScene_->onEnterTransitionDidFinish();
+    if (finished_) {
+        inScene_->onEnterTransitionDidFinish();
+        return;
+    }
+    // Replaced before it finished: the incoming scene never runs, so it leaves the stage with us.
+    inScene_->onExit();
 }
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
     outScene_->cleanup();
+    if (!finished_)
+        inScene_->cleanup();
 }
 
 void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentTransform) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/director/TransitionFade.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineHarness.h"
 
@@ -52,4 +54,23 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoSchedules) {
     Director::getInstance()->startAnimation();
     frames(5);
     EXPECT_EQ(calls, 5);
+}
+
+// A screen that replaces a transition before it ends must still enter the stage, and the scene the
+// transition was bringing in must leave it.
+TEST_F(DirectorTest, AReplacementCutsATransitionShortCleanly) {
+    engine::Scene* first = engine::Scene::create();
+    runScene(first);
+    engine::Scene* fading = engine::Scene::create();
+    engine::RefPtr<engine::Scene> keepFading(fading);
+    Director::getInstance()->replaceScene(engine::TransitionFade::create(1.f, fading));
+    step(0.2f);
+    ASSERT_TRUE(fading->isRunning());
+    engine::Scene* replacement = engine::Scene::create();
+    Director::getInstance()->replaceScene(replacement);
+    step(0.1f);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), replacement);
+    EXPECT_TRUE(replacement->isRunning());
+    EXPECT_FALSE(fading->isRunning());
+    EXPECT_TRUE(Director::getInstance()->getEventDispatcher()->isEnabled());
 }
