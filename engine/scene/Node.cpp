@@ -12,6 +12,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,8 @@ Node::Node() {
 }
 
 Node::~Node() {
+    if (physicsBody_)
+        physicsBody_->detach();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -376,6 +379,8 @@ void Node::onEnter() {
             child->onEnter();
     }
     resume();
+    if (physicsBody_)
+        physicsBody_->nodeEntered();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -395,6 +400,8 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+    if (physicsBody_)
+        physicsBody_->nodeExited();
     pause();
     running_ = false;
     std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
@@ -411,6 +418,22 @@ void Node::cleanup() {
     std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
     for (auto& child : snapshot)
         child->cleanup();
+}
+
+// --- Physics --------------------------------------------------------------------------------------
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody_.get())
+        return;
+    // A body belongs to one node: the node it leaves lets go of it.
+    const RefPtr<PhysicsBody> keep(body);
+    if (body && body->getNode())
+        body->getNode()->setPhysicsBody(nullptr);
+    if (physicsBody_)
+        physicsBody_->detach();
+    physicsBody_ = body;
+    if (body)
+        body->attachTo(this);
 }
 
 // --- Actions --------------------------------------------------------------------------------------

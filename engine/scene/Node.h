@@ -13,6 +13,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class PhysicsBody;
 class Renderer;
 
 // The unit of the scene graph. A node has a transform (position of its anchor point in the parent,
@@ -176,6 +177,12 @@ public:
     // Queues this node's own drawing with its world transform; a plain node draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& worldTransform);
 
+    // --- Physics ------------------------------------------------------------------------------------
+    // Attaches `body` (null detaches the current one); it is in the physics world of the node's scene
+    // while the node is on stage there. PhysicsBody tells which of the two moves the other.
+    void setPhysicsBody(PhysicsBody* body);
+    [[nodiscard]] PhysicsBody* getPhysicsBody() const { return physicsBody_.get(); }
+
     // --- Engine services ----------------------------------------------------------------------------
     [[nodiscard]] Scheduler* getScheduler() const { return scheduler_; }
     [[nodiscard]] ActionManager* getActionManager() const { return actionManager_; }
@@ -225,6 +232,7 @@ protected:
     EventDispatcher* eventDispatcher_ = nullptr;
 
 private:
+    RefPtr<PhysicsBody> physicsBody_;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
 };
