@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetsManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/particles/ParticleSystemQuad.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/textures/TextureCache.h"
 
@@ -16,6 +17,8 @@ void FileLoaders::connect() {
     AssetsManager::setResourceResolver(resolve);
     AssetsManager::setSearchPathHook(
         [](const std::string& storagePath) { FileUtils::getInstance()->addSearchPath(storagePath, true); });
+    // Layouts name particle files; the particle engine reads them for the layout reader.
+    ParticleSystemQuad::registerLayoutMaker();
 }
 
 void FileLoaders::disconnect() {

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Points every loader (textures, sounds, the asset-update manager) at the file utilities' search paths,
-// and lets the update manager put its storage folder first, so updated files win over packaged ones.
+// Points every loader (textures, sounds, layouts, the asset-update manager) at the file utilities' search
+// paths, and lets the update manager put its storage folder first, so updated files win over packaged ones.
 class FileLoaders {
 public:
     static void connect();
