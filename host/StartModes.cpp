@@ -2,15 +2,35 @@
 
 #include <map>
 
+#include "engine/audio/AudioEngine.h"
+#include "puzzle/EasyMode.h"
+#include "shell/AudioManager.h"
 #include "shell/HomePlaceholderScene.h"
 #include "shell/LoadScene.h"
+#include "shell/LoadingGroups.h"
+#include "shell/ModeSheets.h"
 
 namespace {
+
+// What the loading screens would have done before a mode: every sheet in, the mode's music on.
+void prepareMode(const std::string& music) {
+    for (const LoadingGroup& group : LoadingGroups::all())
+        LoadingGroups::load(group);
+    ModeSheets::loadEasy();
+    if (AudioManager::bMusic)
+        AudioManager::_audioID = engine::AudioEngine::play2d(music, true, AudioManager::volumeBgMusic);
+}
+
+engine::Scene* easyMode() {
+    prepareMode(AudioManager::backgroundMusic);
+    return EasyMode::createScene();
+}
 
 const std::map<std::string, StartModes::SceneFactory>& factories() {
     static const std::map<std::string, StartModes::SceneFactory> modes = {
         {"loading", LoadScene::createScene},
         {"home", HomePlaceholderScene::createScene},
+        {"easy", easyMode},
     };
     return modes;
 }

@@ -1,6 +1,18 @@
 #include "shell/AudioManager.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/particles/ParticleSystemQuad.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Sprite.h"
 
 AudioManager* AudioManager::getInstance() {
     static AudioManager* instance = new AudioManager();
@@ -46,4 +58,96 @@ const std::vector<std::string>& AudioManager::princessFolderNames() {
         "Prin11_Mexico",   "Prin12_Portu",  "Prin13_Russia", "Prin14_SouthAfrican", "Prin15_Spain",
         "Prin16_Thailand", "Prin17_Turkey", "Prin18_Vietnam"};
     return names;
+}
+
+bool AudioManager::guideDone(const std::string& key) {
+    return engine::UserDefault::getInstance()->getBoolForKey(key, false);
+}
+
+void AudioManager::guide(const std::string& key, const engine::Vec2& from, const engine::Vec2& to,
+                         engine::Node* pieceImage, engine::Node* targetImage, engine::Node* layer,
+                         float delay) {
+    moveParticle = nullptr;
+    if (guideDone(key) || !pieceImage || !targetImage || !layer)
+        return;
+    savedZOrderA = pieceImage->getLocalZOrder();
+    savedZOrderB = targetImage->getLocalZOrder();
+    guideBackdrop = engine::Sprite::create();
+    guideBackdrop->setOpacity(150);
+    guideBackdrop->setTag(kGuideBackdropTag);
+    guideBackdrop->setPosition(to);
+    layer->addChild(guideBackdrop);
+    guideHand = engine::Sprite::create("Home/guide.png");
+    guideHand->setScale(0.01f);
+    guideHand->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    guideHand->setPosition(from);
+    guideHand->setTag(kGuideHandTag);
+    guideHand->setOpacity(0);
+    layer->addChild(guideHand);
+    // Under the dress-up boards the backdrop must not cover the doll.
+    guideBackdrop->setLocalZOrder(choosedHard || choosedHardest ? 0 : 999);
+    pieceImage->setLocalZOrder(1001);
+    guideHand->setLocalZOrder(1002);
+    auto* stroke = engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
+        engine::DelayTime::create(delay), engine::FadeIn::create(0.1f), engine::ScaleTo::create(0.2f, 0.8f),
+        engine::DelayTime::create(1.f), engine::MoveTo::create(1.f, to),
+        engine::CallFunc::create([this] { addParWhenMove(); }), engine::DelayTime::create(0.25f),
+        engine::FadeOut::create(0.1f), engine::ScaleTo::create(0.01f, 0.01f),
+        engine::MoveTo::create(0.1f, from)});
+    guideHand->runAction(engine::RepeatForever::create(stroke));
+}
+
+void AudioManager::addParWhenMove() {
+    if (!guideHand)
+        return;
+    if (guideHand->getNumberOfRunningActions() != 1) {
+        guideHand->removeChildByTag(kGuideParticleTag, true);
+        return;
+    }
+    if (moveParticle && moveParticle->getParent())
+        moveParticle->removeFromParentAndCleanup(true);
+    moveParticle = engine::ParticleSystemQuad::create("Particle/parMove.plist");
+    if (!moveParticle)
+        return;
+    moveParticle->setTag(kGuideParticleTag);
+    moveParticle->setColor(engine::Color3B::YELLOW);
+    const engine::Size size = guideHand->getContentSize();
+    moveParticle->setPosition(engine::Vec2(size.width / 2.f, size.height / 2.f));
+    guideHand->addChild(moveParticle, kGuideParticleTag);
+}
+
+void AudioManager::destoyGuide(const std::string& key, engine::Node* pieceImage, engine::Node* targetImage,
+                               engine::Node* layer) {
+    if (guideDone(key))
+        return;
+    if (pieceImage)
+        pieceImage->setLocalZOrder(savedZOrderA);
+    if (targetImage)
+        targetImage->setLocalZOrder(savedZOrderB);
+    if (layer) {
+        layer->removeChildByTag(kGuideHandTag, true);
+        layer->removeChildByTag(kGuideBackdropTag, true);
+    }
+    guideHand = nullptr;
+    guideBackdrop = nullptr;
+    moveParticle = nullptr;
+    engine::UserDefault::getInstance()->setBoolForKey(key, true);
+    engine::UserDefault::getInstance()->flush();
+}
+
+void AudioManager::endMove(engine::Node* image) {
+    if (!image)
+        return;
+    image->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.15f), engine::CallFunc::create([image] { image->stopAllActions(); })));
+}
+
+bool AudioManager::preloadSound(const std::vector<std::string>& names, const std::string& folder) {
+    for (const std::string& name : names)
+        engine::AudioEngine::preload(folder + "/" + name + ".mp3");
+    return true;
+}
+
+bool AudioManager::existFileData(const std::string& path) const {
+    return engine::FileUtils::getInstance()->isFileExist(path);
 }

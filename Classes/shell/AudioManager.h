@@ -3,6 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Types.h"
+
+namespace engine {
+class Node;
+class ParticleSystemQuad;
+class Sprite;
+}  // namespace engine
+
 // The process-wide game state that outlives every screen, and the in-game guide hand.
 // The statics start from these values at every launch; only the settings store survives a restart.
 class AudioManager {
@@ -49,6 +57,35 @@ public:
     // The eighteen princess folders, in their fixed order.
     static const std::vector<std::string>& princessFolderNames();
 
+    // --- The guide hand ---
+    static constexpr int kGuideHandTag = 86;
+    static constexpr int kGuideBackdropTag = 88;
+    static constexpr int kGuideParticleTag = 500;
+
+    // Shows a first-time player which piece goes where: a hand that strokes from `from` to `to` (points
+    // in `layer`), until destoyGuide stores `key`. Nothing happens once `key` is stored as true.
+    void guide(const std::string& key, const engine::Vec2& from, const engine::Vec2& to,
+               engine::Node* pieceImage, engine::Node* targetImage, engine::Node* layer, float delay);
+    // Ends the guide for good: z-orders back, hand gone, `key` stored as true.
+    void destoyGuide(const std::string& key, engine::Node* pieceImage, engine::Node* targetImage,
+                     engine::Node* layer);
+    // Run by the hand at the end of each stroke.
+    void addParWhenMove();
+    // After 0.15 s, stops every action of `image`.
+    void endMove(engine::Node* image);
+    // Preloads "folder/name.mp3" for every name; true.
+    bool preloadSound(const std::vector<std::string>& names, const std::string& folder);
+    [[nodiscard]] bool existFileData(const std::string& path) const;
+
+    [[nodiscard]] engine::Sprite* getGuideHand() const { return guideHand; }
+
 private:
     AudioManager() = default;
+    [[nodiscard]] static bool guideDone(const std::string& key);
+
+    engine::Sprite* guideBackdrop = nullptr;
+    engine::Sprite* guideHand = nullptr;
+    engine::ParticleSystemQuad* moveParticle = nullptr;
+    int savedZOrderA = 0;
+    int savedZOrderB = 0;
 };

@@ -1,5 +1,7 @@
 #include "shell/GameUtils.h"
 
+#include "engine/scene/Sprite.h"
+
 GameUtils* GameUtils::getInstance() {
     static GameUtils* instance = new GameUtils();
     return instance;
@@ -19,4 +21,9 @@ std::vector<std::string> GameUtils::split(const std::string& text, const std::st
     }
     pieces.push_back(text.substr(start));
     return pieces;
+}
+
+engine::Sprite* GameUtils::frameSprite(const std::string& frameName) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
+    return sprite ? sprite : engine::Sprite::create();
 }

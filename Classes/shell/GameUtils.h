@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
-// Text helpers; stateless, reached through the singleton like every manager.
+namespace engine {
+class Sprite;
+}
+
+// Small helpers; stateless, reached through the singleton like every manager.
 class GameUtils {
 public:
     static GameUtils* getInstance();
@@ -11,6 +15,10 @@ public:
     // Splits `text` at every occurrence of the one-character `delimiter`. Two delimiters in a row give an
     // empty piece, a text ending with it gives a last empty piece, and an empty text gives one empty piece.
     [[nodiscard]] std::vector<std::string> split(const std::string& text, const std::string& delimiter) const;
+
+    // The sprite of a loaded sheet's frame; an empty sprite when the frame is missing (the frame cache logs
+    // it), so a missing asset costs a picture, never the scene.
+    [[nodiscard]] static engine::Sprite* frameSprite(const std::string& frameName);
 
 private:
     GameUtils() = default;
