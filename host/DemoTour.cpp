@@ -2,8 +2,9 @@
 
 #include <sstream>
 
-std::string DemoTour::script(const std::string& folder) {
-    const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+namespace {
+
+std::string loadingAndHome(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 0.1\n"
          << "expect-scene LoadScene\n"
@@ -13,7 +14,68 @@ std::string DemoTour::script(const std::string& folder) {
          << "wait 2.4\n"
          << "expect-scene HomePlaceholderScene\n"
          << "shot " << dir << "03-home.png\n"
-         << "dump " << dir << "03-home.json\n"
          << "quit\n";
     return tour.str();
+}
+
+// The first level of a run puts the right piece in the top frame, where the guide hand points.
+std::string easyLevel(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 0.5\n"
+         << "expect-scene EasyMode\n"
+         << "shot " << dir << "04-easy.png\n"
+         << "drag 110 606 667 375 0.8\n"
+         << "wait 2.2\n"
+         << "shot " << dir << "05-easy-won.png\n"
+         << "tap 560 520\ntap 780 520\ntap 667 640\ntap 450 400\ntap 880 400\n"
+         << "wait 0.4\n"
+         << "shot " << dir << "06-easy-ball-popped.png\n"
+         << "wait 9.5\n"
+         << "shot " << dir << "07-easy-end-buttons.png\n"
+         << "tap 1186 375\n"
+         << "wait 0.5\n"
+         << "expect-scene EasyMode\n"
+         << "shot " << dir << "08-easy-next-level.png\n"
+         << "quit\n";
+    return tour.str();
+}
+
+std::string effects(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 1.0\n"
+         << "shot " << dir << "09-celebration-effects.png\n"
+         << "tap 267 222\n"
+         << "wait 1.0\n"
+         << "shot " << dir << "10-celebration-effects-star.png\n"
+         << "quit\n";
+    return tour.str();
+}
+
+std::string poppers(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 0.3\n"
+         << "shot " << dir << "11-celebration-poppers.png\n"
+         << "quit\n";
+    return tour.str();
+}
+
+std::string balls(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 2.0\n"
+         << "shot " << dir << "12-celebration-balls.png\n"
+         << "quit\n";
+    return tour.str();
+}
+
+}  // namespace
+
+std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
+    const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    return {
+        {"", loadingAndHome(dir)},
+        {"easy", easyLevel(dir)},
+        {"celebration-effects", effects(dir)},
+        {"celebration-poppers", poppers(dir)},
+        {"celebration-balls", balls(dir)},
+    };
 }

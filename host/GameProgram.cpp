@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include <SDL.h>
 
@@ -15,7 +14,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/FileUtils.h"
-#include "host/DemoTour.h"
+#include "host/DemoRunner.h"
 #include "host/DesktopHost.h"
 #include "host/LoggingHost.h"
 #include "host/StartModes.h"
@@ -63,20 +62,15 @@ int GameProgram::main(int argc, const char* const* argv) {
     return run(*options);
 }
 
-int GameProgram::run(const ProgramOptions& given) {
-    ProgramOptions options = given;
+int GameProgram::run(const ProgramOptions& options) {
+    if (!options.demoDir.empty() && options.app.scriptPath.empty())
+        return DemoRunner::run(options);
     StartModes::SceneFactory firstScene;
     if (!options.startMode.empty()) {
         firstScene = StartModes::find(options.startMode);
         if (!firstScene)
             return usageError("unknown start mode " + options.startMode + " (known: " + joinedStartModes() +
                               ")");
-    }
-    if (!options.demoDir.empty()) {
-        std::error_code code;
-        std::filesystem::create_directories(options.demoDir, code);
-        if (options.app.scriptPath.empty())
-            options.app.scriptText = DemoTour::script(options.demoDir);
     }
     if (!boot(options))
         return 1;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/AudioEngine.h"
+#include "host/CelebrationPreview.h"
 #include "puzzle/EasyMode.h"
 #include "shell/AudioManager.h"
 #include "shell/HomePlaceholderScene.h"
@@ -26,11 +27,21 @@ engine::Scene* easyMode() {
     return EasyMode::createScene();
 }
 
+StartModes::SceneFactory celebration(CelebrationPreview::Variant variant) {
+    return [variant] {
+        prepareMode(AudioManager::backgroundMusic);
+        return CelebrationPreview::createScene(variant);
+    };
+}
+
 const std::map<std::string, StartModes::SceneFactory>& factories() {
     static const std::map<std::string, StartModes::SceneFactory> modes = {
         {"loading", LoadScene::createScene},
         {"home", HomePlaceholderScene::createScene},
         {"easy", easyMode},
+        {"celebration-balls", celebration(CelebrationPreview::Variant::Balls)},
+        {"celebration-effects", celebration(CelebrationPreview::Variant::Effects)},
+        {"celebration-poppers", celebration(CelebrationPreview::Variant::Poppers)},
     };
     return modes;
 }
