@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "host/CelebrationPreview.h"
 #include "puzzle/EasyMode.h"
+#include "puzzle/MainScene.h"
 #include "shell/AudioManager.h"
 #include "shell/HomePlaceholderScene.h"
 #include "shell/LoadScene.h"
@@ -27,6 +28,11 @@ engine::Scene* easyMode() {
     return EasyMode::createScene();
 }
 
+engine::Scene* normalMode() {
+    prepareMode(AudioManager::backgroundMusic2);
+    return MainScene::createScene();
+}
+
 StartModes::SceneFactory celebration(CelebrationPreview::Variant variant) {
     return [variant] {
         prepareMode(AudioManager::backgroundMusic);
@@ -39,6 +45,7 @@ const std::map<std::string, StartModes::SceneFactory>& factories() {
         {"loading", LoadScene::createScene},
         {"home", HomePlaceholderScene::createScene},
         {"easy", easyMode},
+        {"normal", normalMode},
         {"celebration-balls", celebration(CelebrationPreview::Variant::Balls)},
         {"celebration-effects", celebration(CelebrationPreview::Variant::Effects)},
         {"celebration-poppers", celebration(CelebrationPreview::Variant::Poppers)},

@@ -28,6 +28,7 @@
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "puzzle/BallEndGame.h"
+#include "puzzle/PuzzleButtons.h"
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameUtils.h"
@@ -41,8 +42,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kMenuButtonTag = 100;
-constexpr int kMenuButtonZ = 100;
 constexpr int kStarBackgroundZ = -4;
 constexpr int kBackgroundZ = -5;
 constexpr int kFrameZ = 10;
@@ -55,7 +54,6 @@ constexpr float kFrameStep = 220.f;
 constexpr float kWaitingScale = 0.3f;
 constexpr float kReturnSeconds = 0.6f;
 constexpr float kElasticPeriod = 0.6f;
-constexpr float kEndButtonSeconds = 3.5f;
 constexpr float kInterstitialDelay = 0.4f;
 constexpr int kEasyInterstitialEvery = 3;
 
@@ -69,11 +67,6 @@ engine::EventDispatcher* dispatcher() {
 
 engine::Sprite* pieceSprite(const std::string& name) {
     return GameUtils::frameSprite(name + ".png");
-}
-
-engine::Action* floatingForever() {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(1.3f, Vec2(5.f, 7.f)), engine::MoveBy::create(1.3f, Vec2(-5.f, -7.f))));
 }
 
 }  // namespace
@@ -137,14 +130,7 @@ bool EasyMode::init() {
 }
 
 void EasyMode::addMenuButton() {
-    menuButton = engine::Button::create("Home/Menu.png");
-    menuButton->runAction(floatingForever());
-    const engine::Size size = menuButton->getContentSize();
-    menuButton->setPosition(Vec2(w - size.width / 2.2f - 12.f, h - size.height / 2.2f - 12.f));
-    menuButton->setPressedActionEnabled(true);
-    addChild(menuButton, kMenuButtonZ, "buttonMenu");
-    menuButton->setTag(kMenuButtonTag);
-    menuButton->addClickEventListener([this](engine::Widget*) { imageHomeButton(); });
+    menuButton = PuzzleButtons::addMenuButton(this, w, h, [this] { imageHomeButton(); });
 }
 
 void EasyMode::addStarBackground() {
@@ -328,9 +314,7 @@ void EasyMode::touchEvent() {
 }
 
 bool EasyMode::onPieceTouchBegan(engine::Touch* touch, Sprite* piece) {
-    const Vec2 local = piece->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = piece->getContentSize();
-    if (!engine::Rect(0.f, 0.f, size.width, size.height).containsPoint(local))
+    if (!PuzzleButtons::touchInside(touch, piece))
         return false;
     engine::log("sprites.at(i)->getNumberOfRunningActions %ld",
                 static_cast<long>(piece->getNumberOfRunningActions()));
@@ -445,8 +429,10 @@ void EasyMode::update(float dt) {
 }
 
 void EasyMode::controlEndGame() {
-    nextButton = addEndButton("Home/next_bt.png", 1.5f * w, kNextButtonTag, 24, -(1.5f * w - 8.f * w / 9.f));
-    replayButton = addEndButton("Home/replay_bt.png", -1.5f * w, kReplayButtonTag, 23, 1.5f * w + w / 9.f);
+    nextButton = PuzzleButtons::addEndButton(this, "Home/next_bt.png", Vec2(1.5f * w, h / 2.f),
+                                             kNextButtonTag, 24, -(1.5f * w - 8.f * w / 9.f), kElasticPeriod);
+    replayButton = PuzzleButtons::addEndButton(this, "Home/replay_bt.png", Vec2(-1.5f * w, h / 2.f),
+                                               kReplayButtonTag, 23, 1.5f * w + w / 9.f, kElasticPeriod);
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -454,16 +440,6 @@ void EasyMode::controlEndGame() {
     };
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, nextButton);
     dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), replayButton);
-}
-
-Sprite* EasyMode::addEndButton(const char* file, float x, int tag, int z, float distance) {
-    Sprite* button = Sprite::create(file);
-    button->setPosition(Vec2(x, h / 2.f));
-    button->setTag(tag);
-    addChild(button, z);
-    button->runAction(engine::EaseElasticInOut::create(
-        engine::MoveBy::create(kEndButtonSeconds, Vec2(distance, 0.f)), kElasticPeriod));
-    return button;
 }
 
 bool EasyMode::onEndButtonTouchBegan(engine::Touch* touch, engine::Node* button) {

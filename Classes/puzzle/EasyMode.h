@@ -79,7 +79,6 @@ private:
     void onPieceTouchMoved(engine::Touch* touch, engine::Sprite* piece);
     void onPieceTouchEnded(engine::Touch* touch, engine::Sprite* piece);
     void placeCorrectPiece(size_t index);
-    engine::Sprite* addEndButton(const char* file, float x, int tag, int z, float distance);
     bool onEndButtonTouchBegan(engine::Touch* touch, engine::Node* button);
     void leaveAfterInterstitial();
     void replaceWithNewLevel();

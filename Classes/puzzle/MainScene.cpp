@@ -1,0 +1,539 @@
+#include "puzzle/MainScene.h"
+
+#include <cstdlib>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseElasticOut.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/Touch.h"
+#include "engine/particles/ParticleSystemQuad.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/textures/TextureCache.h"
+#include "puzzle/BallEndGame.h"
+#include "puzzle/PuzzleButtons.h"
+#include "services/ZorvikManager.h"
+#include "shell/AudioManager.h"
+#include "shell/GameUtils.h"
+#include "shell/HomePlaceholderScene.h"
+#include "shell/SettingsKeys.h"
+#include "shell/ShuffleBag.h"
+
+using engine::Director;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kBarZ = 18;
+constexpr int kSilhouetteZ = 20;
+constexpr int kPieceZ = 21;
+constexpr int kDraggedZ = 22;
+constexpr int kOverlayZ = 22;
+constexpr int kSparkleZ = 500;
+constexpr int kBallGameZ = 1001;
+constexpr float kWaitingScale = 0.45f;
+constexpr float kHeldScale = 0.65f;
+constexpr float kElasticPeriod = 0.6f;
+constexpr float kEndButtonPeriod = 1.2f;
+constexpr float kInterstitialDelay = 0.4f;
+constexpr int kInterstitialEvery = 3;
+constexpr float kSilhouetteX[3] = {1070.f, 225.f, 667.f};
+// Where piece j waits in each layout variant.
+constexpr float kWaitingX[3][3] = {{1070.f, 225.f, 667.f}, {225.f, 667.f, 1070.f}, {667.f, 1070.f, 225.f}};
+
+void playEffect(const char* file) {
+    engine::AudioEngine::play2d(file, false, AudioManager::volume);
+}
+
+engine::EventDispatcher* dispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
+
+double shapeOf(float width, float height) {
+    return static_cast<double>(height) / static_cast<double>(width);
+}
+
+}  // namespace
+
+engine::Scene* MainScene::createScene() {
+    engine::Scene* scene = engine::Scene::createWithPhysics();
+    scene->getPhysicsWorld()->setGravity(Vec2(0.f, 15.f));
+    if (MainScene* layer = MainScene::create())
+        scene->addChild(layer);
+    return scene;
+}
+
+MainScene* MainScene::create() {
+    return engine::createAutoreleased<MainScene>();
+}
+
+const std::vector<std::string>& MainScene::pieceTriple(int picture, int choice) {
+    using Triple = std::vector<std::string>;
+    static const std::vector<std::vector<Triple>> table = {
+        {{"BG16_5", "BG16_6", "BG16_7"}, {"BG16_6", "BG16_7", "BG15_1"}, {"BG16_7", "BG16_6", "BG15_1"}},
+        {{"BG9_2", "BG15_2", "BG16_2"}, {"BG15_2", "BG16_2", "BG16_3"}, {"BG16_2", "BG16_3", "BG15_2"}},
+        {{"BG16_1", "BG16_4", "BG15_4"}, {"BG16_4", "BG15_4", "BG15_5"}, {"BG16_1", "BG15_5", "BG16_4"}},
+        {{"BG13_1", "BG13_2", "BG7_6"}, {"BG7_6", "BG7_7", "BG7_8"}, {"BG13_2", "BG7_6", "BG7_7"}},
+        {{"BG14_1", "BG13_3", "BG6_10"}, {"BG6_10", "BG5_5", "BG8_4"}, {"BG13_3", "BG6_10", "BG5_5"}},
+        {{"BG8_5", "BG3_1", "BG3_2"}, {"BG14_3", "BG10_4", "BG5_3"}, {"BG13_4", "BG5_4", "BG1_2"}},
+        {{"BG12_5", "BG12_6", "BG12_4"}, {"BG12_8", "BG10_2", "BG6_1"}, {"BG6_5", "BG4_1", "BG12_1"}},
+        {{"BG12_2", "BG12_3", "BG12_7"}, {"BG12_3", "BG12_7", "BG9_5"}, {"BG12_7", "BG9_5", "BG12_2"}},
+        {{"BG1_1", "BG11_1", "BG11_2"}, {"BG11_2", "BG6_6", "BG1_6"}, {"BG11_1", "BG11_2", "BG6_6"}},
+        {{"BG7_2", "BG6_7", "BG6_8"}, {"BG10_3", "BG10_5", "BG7_4"}, {"BG10_5", "BG7_4", "BG7_5"}},
+        {{"BG9_1", "BG9_4", "BG8_3"}, {"BG8_6", "BG8_7", "BG7_9"}, {"BG7_14", "BG6_3", "BG9_1"}},
+        {{"BG14_4", "BG9_6", "BG9_7"}, {"BG9_7", "BG9_8", "BG7_3"}, {"BG9_6", "BG9_7", "BG9_8"}},
+        {{"BG14_2", "BG14_5", "BG8_1"}, {"BG14_5", "BG8_1", "BG8_2"}, {"BG14_2", "BG14_5", "BG8_2"}},
+        {{"BG11_3", "BG10_1", "BG9_3"}, {"BG7_10", "BG7_11", "BG6_4"}, {"BG7_11", "BG6_4", "BG6_9"}},
+        {{"BG7_1", "BG7_12", "BG7_13"}, {"BG7_12", "BG7_13", "BG7_15"}, {"BG7_15", "BG7_1", "BG7_12"}},
+        {{"BG4_3", "BG4_4", "BG4_7"}, {"BG4_6", "BG4_5", "BG4_2"}, {"BG4_5", "BG4_2", "BG6_2"}},
+        {{"BG2_2", "BG2_3", "BG2_4"}, {"BG2_1", "BG2_5", "BG2_6"}, {"BG2_2", "BG2_3", "BG2_4"}},
+        {{"BG5_2", "BG1_5", "BG1_4"}, {"BG5_1", "BG3_3", "BG3_4"}, {"BG3_3", "BG3_4", "BG1_3"}},
+    };
+    const auto row = static_cast<size_t>(std::clamp(picture, 0, kPictureCount - 1));
+    return table[row][static_cast<size_t>(std::clamp(choice, 0, 2))];
+}
+
+std::string MainScene::pictureName(int picture) {
+    return "BG_N" + std::to_string(picture + 1);
+}
+
+float MainScene::silhouetteHeightFactor(float width, float height) {
+    if (height > 900.f)
+        return 1.85f;
+    const double shape = shapeOf(width, height);
+    return shape > 0.65 && shape < 0.68 ? 1.9f : 1.5f;
+}
+
+float MainScene::waitingHeightFactor(float width, float height) {
+    return shapeOf(width, height) > 0.65 ? 1.35f : 1.4f;
+}
+
+bool MainScene::nodeIntersectsNode(const engine::Node* a, const engine::Node* b) {
+    if (!a || !b || !a->getParent() || !b->getParent())
+        return false;
+    const engine::Rect box = a->getBoundingBox();
+    const Vec2 corner = b->getParent()->convertToNodeSpace(a->getParent()->convertToWorldSpace(box.origin));
+    const engine::Rect quarter(corner.x, corner.y, box.size.width / 2.f, box.size.height / 2.f);
+    return b->getBoundingBox().intersectsRect(quarter);
+}
+
+// --- Set-up -------------------------------------------------------------------------------------------
+
+bool MainScene::init() {
+    if (!AdsScene::init())
+        return false;
+    engine::Random::seedCRandFromClock();
+    const engine::Size visible = Director::getInstance()->getVisibleSize();
+    w = visible.width;
+    h = visible.height;
+    engine::log("width:%f, height:%f", w, h);
+    addContentLayer();
+    addBottomBar();
+    menuButton = PuzzleButtons::addMenuButton(this, w, h, [this] { imageHomeButton(); });
+    randomSprite();
+    endTimerMarker = Sprite::create("cham.png");
+    endTimerMarker->setPosition(Vec2(w, 0.f));
+    endTimerMarker->setVisible(false);
+    contentLayer->addChild(endTimerMarker);
+    guide();
+    initAdsScene();
+    return true;
+}
+
+void MainScene::addContentLayer() {
+    contentLayer = engine::Layer::create();
+    contentLayer->setPosition(Vec2(0.f, 0.f));
+    contentLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
+    addChild(contentLayer);
+    // Short, wide screens: the picture slides down so the silhouettes stay clear of the top edge.
+    if (shapeOf(w, h) < 0.53)
+        contentLayer->setPosition(Vec2(0.f, -80.f));
+}
+
+void MainScene::addBottomBar() {
+    bottomBar = Sprite::create("NormalMode/bg_choose.png");
+    const engine::Size size = bottomBar->getContentSize();
+    bottomBar->setPosition(Vec2(w / 2.f, size.height / 2.f));
+    bottomBar->setScale(size.width > 0.f ? w / size.width : 1.f, 1.f);
+    bottomBar->setAnchorPoint(Vec2(0.5f, 0.5f));
+    contentLayer->addChild(bottomBar, kBarZ);
+}
+
+void MainScene::guide() {
+    if (pieces.empty() || silhouettes.empty())
+        return;
+    AudioManager::getInstance()->guide(SettingsKeys::kGuideNormal, pieces[0]->getPosition(),
+                                       silhouettes[0]->getPosition(), pieces[0], silhouettes[0], this, 0.f);
+}
+
+void MainScene::randomSprite() {
+    engine::Random::seedCRandFromClock();
+    // The cycle reshuffles only after this board is built.
+    std::vector<int>& bag = AudioManager::_ranNormalAnimal;
+    int& position = AudioManager::current_normal_index;
+    if (static_cast<int>(bag.size()) != kPictureCount) {
+        bag.resize(kPictureCount);
+        for (int i = 0; i < kPictureCount; ++i)
+            bag[static_cast<size_t>(i)] = i;
+        ShuffleBag::shuffle(bag);
+        position = 0;
+    }
+    if (position < 0 || position >= kPictureCount)
+        position = 0;
+    pictureIndex = bag[static_cast<size_t>(position)];
+    tripleChoice = std::rand() % 3;
+    triple = pieceTriple(pictureIndex, tripleChoice);
+    for (int j = 0; j < 3; ++j)
+        addPiece(j, triple[static_cast<size_t>(j)]);
+    addBackground();
+    placeByHeights();
+    if (++position >= kPictureCount) {
+        ShuffleBag::shuffle(bag);
+        position = 0;
+    }
+}
+
+void MainScene::addPiece(int index, const std::string& name) {
+    Sprite* piece = GameUtils::frameSprite(name + ".png");
+    Sprite* silhouette = Sprite::create("EasyMode/" + name + "_sd.png");
+    for (Sprite* sprite : {piece, silhouette}) {
+        sprite->setTag(pictureIndex);
+        sprite->setName(name);
+    }
+    contentLayer->addChild(silhouette, kSilhouetteZ);
+    contentLayer->addChild(piece, kPieceZ);
+    piece->setScale(kWaitingScale);
+    silhouette->setScale(kHeldScale);
+    Sprite* marker = Sprite::create("cham.png");
+    contentLayer->addChild(marker, 0);
+    Sprite* shadow = Sprite::createWithSpriteFrame(piece->getSpriteFrame());
+    if (!shadow)
+        shadow = Sprite::create();
+    shadow->setTag(index);
+    const engine::Size size = shadow->getContentSize();
+    shadow->setPosition(Vec2(size.width / 2.f, size.height / 2.f - 20.f));
+    shadow->setColor(engine::Color3B::BLACK);
+    shadow->setOpacity(100);
+    shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
+    piece->addChild(shadow, -1);
+    pieces.push_back(piece);
+    silhouettes.push_back(silhouette);
+    homeMarkers.push_back(marker);
+    dropShadows.push_back(shadow);
+    touchEvent(piece);
+}
+
+void MainScene::addBackground() {
+    background = Sprite::create("Background/Normal/" + pictureName(pictureIndex) + ".png");
+    background->setPosition(Vec2(w / 2.f, 0.7f * h));
+    background->setScale(1.f, 1.18f);
+    contentLayer->addChild(background);
+}
+
+void MainScene::placeByHeights() {
+    const double shape = shapeOf(w, h);
+    silhouetteFactor = silhouetteHeightFactor(w, h);
+    if (h > 900.f) {
+        if (pictureIndex == 5)
+            background->setScaleY(1.25f);
+    } else {
+        engine::log(silhouetteFactor > 1.8f ? "Pos_off: Iphone4" : "Pos_off: Iphone6");
+    }
+    waitingFactor = waitingHeightFactor(w, h);
+    if (shape > 0.65) {
+        bottomBar->setScaleY(1.25f);
+        engine::log("ti le Iphone4");
+    } else {
+        bottomBar->setScaleY(1.15f);
+        engine::log(shape > 0.55 && shape < 0.58 ? "ti le Iphone5" : "ti le Iphone6");
+    }
+    engine::Random::seedCRandFromClock();
+    layoutVariant = std::rand() % 3;
+    const float barHeight = bottomBar->getContentSize().height;
+    waitingHeight = barHeight / waitingFactor;
+    silhouetteHeight = barHeight * silhouetteFactor;
+    for (size_t j = 0; j < pieces.size(); ++j) {
+        pieces[j]->setPosition(Vec2(kWaitingX[layoutVariant][j], waitingHeight));
+        silhouettes[j]->setPosition(Vec2(kSilhouetteX[j], silhouetteHeight));
+        homeMarkers[j]->setPosition(pieces[j]->getPosition());
+    }
+    savedPieces = pieces;
+    savedSilhouettes = silhouettes;
+    savedDropShadows = dropShadows;
+}
+
+// --- Dragging -----------------------------------------------------------------------------------------
+
+void MainScene::touchEvent(Sprite* piece) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        return onPieceTouchBegan(touch, static_cast<Sprite*>(event->getCurrentTarget()));
+    };
+    listener->onTouchMoved = [](engine::Touch* touch, engine::Event* event) {
+        engine::Node* piece = event->getCurrentTarget();
+        piece->setPosition(piece->getPosition() + touch->getDelta());
+    };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event* event) {
+        onPieceTouchEnded(static_cast<Sprite*>(event->getCurrentTarget()));
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, piece);
+}
+
+bool MainScene::onPieceTouchBegan(engine::Touch* touch, Sprite* piece) {
+    if (!dragGate || !PuzzleButtons::touchInside(touch, piece))
+        return false;
+    piece->setScale(kHeldScale);
+    piece->setLocalZOrder(kDraggedZ);
+    // One piece at a time.
+    for (Sprite* other : pieces)
+        dispatcher()->pauseEventListenersForTarget(other);
+    dispatcher()->resumeEventListenersForTarget(piece);
+    return true;
+}
+
+void MainScene::onPieceTouchEnded(Sprite* piece) {
+    piece->setLocalZOrder(kPieceZ);
+    piece->setScale(kWaitingScale);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (nodeIntersectsNode(pieces[i], silhouettes[i])) {
+            placeRightDrop(i);
+            break;
+        }
+    }
+    setPosByAction();
+    for (Sprite* shadow : dropShadows)
+        shadow->setVisible(true);
+    resumeRemainingPieces();
+}
+
+void MainScene::placeRightDrop(size_t index) {
+    playEffect("Music/magic1.mp3");
+    playEffect("Music/magic6.mp3");
+    if (placedCount++ == 0)
+        AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideNormal, savedPieces[0],
+                                                 savedSilhouettes[0], this);
+    Sprite* piece = pieces[index];
+    Sprite* silhouette = silhouettes[index];
+    silhouette->setVisible(false);
+    piece->setAnchorPoint(Vec2(0.5f, 0.5f));
+    piece->setScale(kHeldScale);
+    piece->setPosition(silhouette->getPosition());
+    dispatcher()->pauseEventListenersForTarget(piece);
+    piece->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
+                                              engine::CallFunc::create([this] { winGame(); })));
+    dropShadows[index]->setVisible(false);
+    if (effectSlot && effectSlot->getParent())
+        effectSlot->removeFromParent();
+    effectSlot = engine::ParticleSystemQuad::create("Particle/starParticle.plist");
+    if (effectSlot) {
+        effectSlot->setDuration(0.3f);
+        // In this layer, at the piece's content-layer position: above the piece where the content slid down.
+        effectSlot->setPosition(piece->getPosition());
+        addChild(effectSlot.get(), kSparkleZ);
+    }
+    engine::log("COLLISION!");
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index));
+    silhouettes.erase(silhouettes.begin() + static_cast<std::ptrdiff_t>(index));
+    dropShadows.erase(dropShadows.begin() + static_cast<std::ptrdiff_t>(index));
+    engine::log("win : %d", placedCount);
+}
+
+void MainScene::resumeRemainingPieces() {
+    for (Sprite* piece : pieces)
+        dispatcher()->resumeEventListenersForTarget(piece);
+}
+
+float MainScene::gatheringX(size_t index, size_t looseCount) const {
+    if (looseCount >= 3)
+        return homeMarkers[index]->getPositionX();
+    if (looseCount == 2)
+        return w / 3.f * static_cast<float>(2 - static_cast<int>(index));
+    return w / 2.f;
+}
+
+void MainScene::setPosByAction() {
+    if (finished)
+        return;
+    playEffect("Music/fail.mp3");
+    const size_t loose = pieces.size();
+    for (size_t i = 0; i < loose; ++i) {
+        pieces[i]->stopAllActions();
+        const Vec2 home(gatheringX(i, loose), waitingHeight);
+        pieces[i]->runAction(
+            engine::EaseElasticOut::create(engine::MoveTo::create(0.6f, home), kElasticPeriod));
+    }
+}
+
+// --- The win and the end buttons ----------------------------------------------------------------------
+
+void MainScene::winGame() {
+    if (placedCount == 0 || placedCount % 3 != 0)
+        return;
+    finished = true;
+    pieces = savedPieces;
+    silhouettes = savedSilhouettes;
+    dropShadows = savedDropShadows;
+    for (Sprite* shadow : dropShadows)
+        shadow->setVisible(false);
+    particleWin();
+}
+
+void MainScene::particleWin() {
+    BallEndGame* celebration = BallEndGame::create();
+    celebration->setPosition(Vec2(0.f, 0.f));
+    celebration->startNormal();
+    contentLayer->addChild(celebration, kBallGameZ, "ballEndGame");
+}
+
+void MainScene::update(float dt) {
+    if (zorvikManager)
+        zorvikManager->update(dt);
+    if (!finished)
+        return;
+    endTimerMarker->setPositionX(endTimerMarker->getPositionX() - kEndTimerSpeed * dt);
+    if (endTimerMarker->getPositionX() >= 0.f)
+        return;
+    endTimerMarker->setPositionX(getBoundingBox().getMaxX() + endTimerMarker->getContentSize().width / 2.f);
+    controlEndGame();
+    finished = false;
+}
+
+void MainScene::controlEndGame() {
+    dimOverlay = Sprite::create("NormalMode/shadow_bg.png");
+    const engine::Size size = dimOverlay->getContentSize();
+    if (size.width > 0.f && size.height > 0.f)
+        dimOverlay->setScale(w / size.width * 1.1f, h / size.height * 1.1f);
+    dimOverlay->setOpacity(80);
+    dimOverlay->setPosition(Vec2(w / 2.f, h / 2.f));
+    addChild(dimOverlay, kOverlayZ);
+    nextButton =
+        PuzzleButtons::addEndButton(this, "Home/next_bt.png", Vec2(1.5f * w, h / 2.f), kNextButtonTag, 24,
+                                    -(1.5f * w - 2.f * w / 3.f), kEndButtonPeriod);
+    replayButton = PuzzleButtons::addEndButton(this, "Home/replay_bt.png", Vec2(-1.5f * w, h / 2.f),
+                                               kReplayButtonTag, 23, 1.5f * w + w / 3.f, kEndButtonPeriod);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        engine::Node* button = event->getCurrentTarget();
+        if (!buttonGate || !PuzzleButtons::touchInside(touch, button))
+            return false;
+        buttonGate = false;
+        engine::log("Clicked END GAME BTN");
+        if (button->getTag() == kReplayButtonTag)
+            imagePlayAgain();
+        else if (button->getTag() == kNextButtonTag)
+            imageNextButton();
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, nextButton);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), replayButton);
+}
+
+// --- Leaving ------------------------------------------------------------------------------------------
+
+void MainScene::imageHomeButton() {
+    if (!buttonGate)
+        return;
+    buttonGate = false;
+    playEffect("Music/click.mp3");
+    homeRequested = true;
+    zorvikManager->setNumberOfPrincessPlayed(0);
+    zorvikManager->showInterstial("ads_medium_to_home");
+}
+
+void MainScene::imageNextButton() {
+    playEffect("Music/click.mp3");
+    const int played = zorvikManager->getNumberOfPrincessPlayed() + 1;
+    zorvikManager->setNumberOfPrincessPlayed(played);
+    if (played % kInterstitialEvery == 0) {
+        homeRequested = false;
+        zorvikManager->showInterstial("ads_medium_next_btn");
+        return;
+    }
+    replaceWithNewLevel();
+}
+
+void MainScene::replaceWithNewLevel() {
+    Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(1.f, createScene(), engine::Color3B::WHITE));
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void MainScene::onAdmobInterstitialEvent(engine::EventCustom* event) {
+    // The leaving runs on a node of its own, so nothing else this layer runs can stop it.
+    Sprite* carrier = Sprite::create();
+    addChild(carrier);
+    AdsScene::onAdmobInterstitialEvent(event);
+    carrier->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kInterstitialDelay),
+                                 engine::CallFunc::create([this] { leaveAfterInterstitial(); }),
+                                 engine::DelayTime::create(1.f), engine::RemoveSelf::create()));
+}
+
+void MainScene::leaveAfterInterstitial() {
+    if (!homeRequested) {
+        replaceWithNewLevel();
+        return;
+    }
+    Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(1.f, HomePlaceholderScene::createScene(), engine::Color3B::WHITE));
+    AudioManager::_audioID = 30;
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+// --- Replay -------------------------------------------------------------------------------------------
+
+void MainScene::imagePlayAgain() {
+    buttonGate = true;
+    dragGate = false;
+    playEffect("Music/click.mp3");
+    finished = false;
+    for (Sprite** button : {&replayButton, &nextButton}) {
+        if (*button)
+            (*button)->removeFromParent();
+        *button = nullptr;
+    }
+    dimAway();
+    contentLayer->removeChildByName("ballEndGame", true);
+    engine::log("sprites_clone ::%d", static_cast<int>(savedPieces.size()));
+    engine::log("sprites ::%d", static_cast<int>(pieces.size()));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Sprite* piece = pieces[i];
+        piece->runAction(engine::MoveTo::create(0.4f, Vec2(homeMarkers[i]->getPositionX(), waitingHeight)));
+        piece->setLocalZOrder(kSilhouetteZ);
+        silhouettes[i]->setVisible(true);
+        silhouettes[i]->setLocalZOrder(kSilhouetteZ);
+        piece->runAction(engine::ScaleTo::create(0.4f, kWaitingScale));
+        dispatcher()->removeEventListenersForTarget(piece);
+        touchEvent(piece);
+        dropShadows[i]->setVisible(true);
+    }
+}
+
+void MainScene::dimAway() {
+    if (!dimOverlay) {
+        dragGate = true;
+        return;
+    }
+    dimOverlay->stopAllActions();
+    dimOverlay->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.001f),
+                                                   engine::MoveTo::create(0.f, Vec2(-w, -h))));
+    // No piece can be picked up for the first second of the replayed level.
+    dimOverlay->runAction(engine::Sequence::create(engine::DelayTime::create(1.f),
+                                                   engine::CallFunc::create([this] { dragGate = true; })));
+}

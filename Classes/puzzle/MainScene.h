@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "shell/AdsScene.h"
+
+namespace engine {
+class Button;
+class Layer;
+class Node;
+class ParticleSystemQuad;
+class Scene;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// The normal puzzle: three pieces of a scene picture wait on a bar along the bottom, and the child drags
+// each onto its own silhouette.
+class MainScene : public AdsScene {
+public:
+    static constexpr int kPictureCount = 18;
+    static constexpr int kNextButtonTag = 5;
+    static constexpr int kReplayButtonTag = 6;
+    static constexpr float kEndTimerSpeed = 160.f;
+
+    [[nodiscard]] static engine::Scene* createScene();
+    [[nodiscard]] static MainScene* create();
+    bool init() override;
+
+    void randomSprite();
+    void guide();
+    void touchEvent(engine::Sprite* piece);
+    void setPosByAction();
+    void winGame();
+    void particleWin();
+    void update(float dt) override;
+    void controlEndGame();
+    void imageHomeButton();
+    void imageNextButton();
+    void imagePlayAgain();
+    void onAdmobInterstitialEvent(engine::EventCustom* event) override;
+
+    // Whether b's bounding box meets the lower-left quarter-size rectangle of a's, taken across parents.
+    [[nodiscard]] static bool nodeIntersectsNode(const engine::Node* a, const engine::Node* b);
+    // The three piece names of picture `picture` (0 to 17) for choice `choice` (0 to 2).
+    [[nodiscard]] static const std::vector<std::string>& pieceTriple(int picture, int choice);
+    [[nodiscard]] static std::string pictureName(int picture);
+    [[nodiscard]] static float silhouetteHeightFactor(float width, float height);
+    [[nodiscard]] static float waitingHeightFactor(float width, float height);
+
+    [[nodiscard]] engine::Layer* getContentLayer() const { return contentLayer; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getPieces() const { return pieces; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getSilhouettes() const { return silhouettes; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getHomeMarkers() const { return homeMarkers; }
+    [[nodiscard]] engine::Sprite* getBar() const { return bottomBar; }
+    [[nodiscard]] engine::Sprite* getBackground() const { return background; }
+    [[nodiscard]] engine::ParticleSystemQuad* getSparkle() const { return effectSlot.get(); }
+    [[nodiscard]] int getPlacedCount() const { return placedCount; }
+    [[nodiscard]] bool isFinished() const { return finished; }
+    [[nodiscard]] int getPictureIndex() const { return pictureIndex; }
+    [[nodiscard]] float getWaitingHeight() const { return waitingHeight; }
+
+protected:
+    MainScene() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&...);
+
+private:
+    void addContentLayer();
+    void addBottomBar();
+    void addMenuButton();
+    void addPiece(int index, const std::string& name);
+    void addBackground();
+    void placeByHeights();
+    bool onPieceTouchBegan(engine::Touch* touch, engine::Sprite* piece);
+    void onPieceTouchEnded(engine::Sprite* piece);
+    void placeRightDrop(size_t index);
+    void resumeRemainingPieces();
+    [[nodiscard]] float gatheringX(size_t index, size_t looseCount) const;
+    engine::Sprite* addEndButton(const char* file, float x, int tag, int z, float distance);
+    void leaveAfterInterstitial();
+    void replaceWithNewLevel();
+    void dimAway();
+
+    float w = 0.f;
+    float h = 0.f;
+    engine::Layer* contentLayer = nullptr;
+    int pictureIndex = 0;
+    int layoutVariant = 0;
+    int tripleChoice = 0;
+    std::vector<std::string> triple;
+    std::vector<engine::Sprite*> pieces;
+    std::vector<engine::Sprite*> silhouettes;
+    std::vector<engine::Sprite*> homeMarkers;
+    std::vector<engine::Sprite*> dropShadows;
+    std::vector<engine::Sprite*> savedPieces;
+    std::vector<engine::Sprite*> savedSilhouettes;
+    std::vector<engine::Sprite*> savedDropShadows;
+    engine::Sprite* bottomBar = nullptr;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* endTimerMarker = nullptr;
+    engine::Sprite* dimOverlay = nullptr;
+    engine::Button* menuButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* replayButton = nullptr;
+    engine::RefPtr<engine::ParticleSystemQuad> effectSlot;
+    int placedCount = 0;
+    bool finished = false;
+    bool buttonGate = true;
+    bool dragGate = true;
+    float waitingFactor = 1.4f;
+    float silhouetteFactor = 1.5f;
+    float waitingHeight = 0.f;
+    float silhouetteHeight = 0.f;
+};
