@@ -66,10 +66,6 @@ constexpr EffectLook kEffectLooks[4] = {
     {"NormalMode/tim1.png", "NormalMode/tim2.png", "tMenu", "tMenu2"},
 };
 
-void playEffect(const char* file) {
-    engine::AudioEngine::play2d(file, false, AudioManager::volume);
-}
-
 engine::Action* floatForever(bool upFirst) {
     const Vec2 first = upFirst ? Vec2(5.f, 7.f) : Vec2(-5.f, -7.f);
     return engine::RepeatForever::create(engine::Sequence::create(
@@ -264,7 +260,7 @@ void BallEndGame::popBall(Sprite* ball) {
         starBurst->setGlobalZOrder(kBallGlobalZ);
         addChild(starBurst.get(), 21);
     }
-    playEffect("Music/clickBong.mp3");
+    AudioManager::playEffect("Music/clickBong.mp3");
 }
 
 // --- Effect buttons -----------------------------------------------------------------------------------
@@ -341,7 +337,7 @@ bool BallEndGame::startShow(int kind, const char* logLine) {
             menu->runAction(engine::FadeOut::create(2.f));
         return false;
     }
-    playEffect("Music/princessClick.mp3");
+    AudioManager::playEffect("Music/princessClick.mp3");
     for (size_t item = 0; item < effectItems.size(); ++item) {
         const bool pressed = static_cast<int>(item) == kind;
         const EffectLook& look = kEffectLooks[item];

@@ -13,7 +13,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -32,7 +31,6 @@
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameUtils.h"
-#include "shell/HomePlaceholderScene.h"
 #include "shell/SettingsKeys.h"
 #include "shell/ShuffleBag.h"
 
@@ -56,10 +54,6 @@ constexpr float kReturnSeconds = 0.6f;
 constexpr float kElasticPeriod = 0.6f;
 constexpr float kInterstitialDelay = 0.4f;
 constexpr int kEasyInterstitialEvery = 3;
-
-void playEffect(const char* file) {
-    engine::AudioEngine::play2d(file, false, AudioManager::volume);
-}
 
 engine::EventDispatcher* dispatcher() {
     return Director::getInstance()->getEventDispatcher();
@@ -347,7 +341,7 @@ void EasyMode::onPieceTouchEnded(engine::Touch* touch, Sprite* piece) {
         piece->setLocalZOrder(kPieceZ);
         pieces[i]->setAnchorPoint(Vec2(0.5f, 0.5f));
         if (!box.intersectsRect(target)) {
-            playEffect("Music/fail.mp3");
+            AudioManager::playEffect("Music/fail.mp3");
             engine::log("Not collision");
             continue;
         }
@@ -360,8 +354,8 @@ void EasyMode::onPieceTouchEnded(engine::Touch* touch, Sprite* piece) {
 void EasyMode::placeCorrectPiece(size_t index) {
     ++placedCount;
     AudioManager::guideEasy = false;
-    playEffect("Music/magic1.mp3");
-    playEffect("Music/magic6.mp3");
+    AudioManager::playEffect("Music/magic1.mp3");
+    AudioManager::playEffect("Music/magic6.mp3");
     silhouette->setVisible(false);
     Sprite* piece = pieces[index];
     piece->setPosition(targetMarkers[index]->getPosition());
@@ -461,18 +455,14 @@ void EasyMode::imageHomeButton() {
     if (!buttonGate)
         return;
     buttonGate = false;
-    playEffect("Music/click.mp3");
-    homeRequested = true;
-    zorvikManager->showInterstial("ads_easy_to_home");
+    AudioManager::playEffect("Music/click.mp3");
+    requestInterstitial(true, "ads_easy_to_home");
 }
 
 void EasyMode::imageNextButton() {
-    playEffect("Music/click.mp3");
-    const int played = zorvikManager->getNumberOfPrincessPlayed() + 1;
-    zorvikManager->setNumberOfPrincessPlayed(played);
-    if (played % kEasyInterstitialEvery == 0) {
-        homeRequested = false;
-        zorvikManager->showInterstial("ads_easy_next_btn");
+    AudioManager::playEffect("Music/click.mp3");
+    if (countNextPress(kEasyInterstitialEvery)) {
+        requestInterstitial(false, "ads_easy_next_btn");
         return;
     }
     replaceWithNewLevel();
@@ -495,10 +485,7 @@ void EasyMode::leaveAfterInterstitial() {
         replaceWithNewLevel();
         return;
     }
-    Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(1.f, HomePlaceholderScene::createScene(), engine::Color3B::WHITE));
-    AudioManager::_audioID = 30;
-    engine::TextureCache::getInstance()->removeUnusedTextures();
+    leaveForSelection();
 }
 
 void EasyMode::onKeyReleased(engine::EventKeyboard::KeyCode /*key*/, engine::Event* /*event*/) {}
@@ -507,7 +494,7 @@ void EasyMode::onKeyReleased(engine::EventKeyboard::KeyCode /*key*/, engine::Eve
 
 void EasyMode::imagePlayAgain() {
     buttonGate = true;
-    playEffect("Music/click.mp3");
+    AudioManager::playEffect("Music/click.mp3");
     scheduleUpdate();
     if (effectSlot && effectSlot->getParent())
         effectSlot->removeFromParent();

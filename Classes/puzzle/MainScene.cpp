@@ -9,7 +9,6 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -28,7 +27,6 @@
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameUtils.h"
-#include "shell/HomePlaceholderScene.h"
 #include "shell/SettingsKeys.h"
 #include "shell/ShuffleBag.h"
 
@@ -54,10 +52,6 @@ constexpr int kInterstitialEvery = 3;
 constexpr float kSilhouetteX[3] = {1070.f, 225.f, 667.f};
 // Where piece j waits in each layout variant.
 constexpr float kWaitingX[3][3] = {{1070.f, 225.f, 667.f}, {225.f, 667.f, 1070.f}, {667.f, 1070.f, 225.f}};
-
-void playEffect(const char* file) {
-    engine::AudioEngine::play2d(file, false, AudioManager::volume);
-}
 
 engine::EventDispatcher* dispatcher() {
     return Director::getInstance()->getEventDispatcher();
@@ -322,8 +316,8 @@ void MainScene::onPieceTouchEnded(Sprite* piece) {
 }
 
 void MainScene::placeRightDrop(size_t index) {
-    playEffect("Music/magic1.mp3");
-    playEffect("Music/magic6.mp3");
+    AudioManager::playEffect("Music/magic1.mp3");
+    AudioManager::playEffect("Music/magic6.mp3");
     if (placedCount++ == 0)
         AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideNormal, savedPieces[0],
                                                  savedSilhouettes[0], this);
@@ -369,7 +363,7 @@ float MainScene::gatheringX(size_t index, size_t looseCount) const {
 void MainScene::setPosByAction() {
     if (finished)
         return;
-    playEffect("Music/fail.mp3");
+    AudioManager::playEffect("Music/fail.mp3");
     const size_t loose = pieces.size();
     for (size_t i = 0; i < loose; ++i) {
         pieces[i]->stopAllActions();
@@ -450,19 +444,15 @@ void MainScene::imageHomeButton() {
     if (!buttonGate)
         return;
     buttonGate = false;
-    playEffect("Music/click.mp3");
-    homeRequested = true;
+    AudioManager::playEffect("Music/click.mp3");
     zorvikManager->setNumberOfPrincessPlayed(0);
-    zorvikManager->showInterstial("ads_medium_to_home");
+    requestInterstitial(true, "ads_medium_to_home");
 }
 
 void MainScene::imageNextButton() {
-    playEffect("Music/click.mp3");
-    const int played = zorvikManager->getNumberOfPrincessPlayed() + 1;
-    zorvikManager->setNumberOfPrincessPlayed(played);
-    if (played % kInterstitialEvery == 0) {
-        homeRequested = false;
-        zorvikManager->showInterstial("ads_medium_next_btn");
+    AudioManager::playEffect("Music/click.mp3");
+    if (countNextPress(kInterstitialEvery)) {
+        requestInterstitial(false, "ads_medium_next_btn");
         return;
     }
     replaceWithNewLevel();
@@ -490,10 +480,7 @@ void MainScene::leaveAfterInterstitial() {
         replaceWithNewLevel();
         return;
     }
-    Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(1.f, HomePlaceholderScene::createScene(), engine::Color3B::WHITE));
-    AudioManager::_audioID = 30;
-    engine::TextureCache::getInstance()->removeUnusedTextures();
+    leaveForSelection();
 }
 
 // --- Replay -------------------------------------------------------------------------------------------
@@ -501,7 +488,7 @@ void MainScene::leaveAfterInterstitial() {
 void MainScene::imagePlayAgain() {
     buttonGate = true;
     dragGate = false;
-    playEffect("Music/click.mp3");
+    AudioManager::playEffect("Music/click.mp3");
     finished = false;
     for (Sprite** button : {&replayButton, &nextButton}) {
         if (*button)

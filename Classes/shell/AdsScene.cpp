@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/textures/TextureCache.h"
@@ -9,6 +10,7 @@
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameEvents.h"
+#include "shell/HomePlaceholderScene.h"
 
 namespace {
 
@@ -94,3 +96,22 @@ void AdsScene::adsUpdate(float seconds) {
 }
 
 void AdsScene::update(float /*dt*/) {}
+
+bool AdsScene::countNextPress(int interstitialEvery) {
+    const int played = zorvikManager->getNumberOfPrincessPlayed() + 1;
+    zorvikManager->setNumberOfPrincessPlayed(played);
+    return interstitialEvery > 0 && played % interstitialEvery == 0;
+}
+
+void AdsScene::requestInterstitial(bool toSelection, const std::string& placement) {
+    homeRequested = toSelection;
+    zorvikManager->showInterstial(placement);
+}
+
+void AdsScene::leaveForSelection() {
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(1.f, HomePlaceholderScene::createScene(), engine::Color3B::WHITE));
+    // Marks the music as started, so the next mode's loading plays its own.
+    AudioManager::_audioID = 30;
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -37,6 +39,12 @@ public:
 
 protected:
     AdsScene() = default;
+    // Counts a next press with the facade; true when this press is one that goes through an interstitial.
+    bool countNextPress(int interstitialEvery);
+    // Remembers where to go once the ad is over, then asks the facade for it at `placement`.
+    void requestInterstitial(bool toSelection, const std::string& placement);
+    // Back to the selection screen through a 1 s white fade; the music keeps playing.
+    void leaveForSelection();
     ~AdsScene() override;
 
     ZorvikManager* zorvikManager = nullptr;

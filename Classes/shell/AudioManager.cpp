@@ -151,3 +151,7 @@ bool AudioManager::preloadSound(const std::vector<std::string>& names, const std
 bool AudioManager::existFileData(const std::string& path) const {
     return engine::FileUtils::getInstance()->isFileExist(path);
 }
+
+int AudioManager::playEffect(const std::string& file) {
+    return engine::AudioEngine::play2d(file, false, volume);
+}

@@ -54,6 +54,9 @@ public:
     static float scaleForScreen;
     static bool disableSetPosByAction;
 
+    // Plays a sound effect once at the effect volume; its id.
+    static int playEffect(const std::string& file);
+
     // The eighteen princess folders, in their fixed order.
     static const std::vector<std::string>& princessFolderNames();
 

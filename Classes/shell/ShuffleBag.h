@@ -17,8 +17,8 @@ private:
 };
 
 #include <cstddef>
-#include <utility>
 #include <random>
+#include <utility>
 
 // Written out rather than std::shuffle, whose order of draws the standard leaves open: position i swaps
 // with i + j, j uniform in [0, n - 1 - i], so a seed gives the same order everywhere.
