@@ -140,7 +140,8 @@ TEST_F(ProgramTest, TheDemoTourLeavesAScreenshotOfEveryScreen) {
                              "08-easy-next-level.png", "09-celebration-effects.png", "11-celebration-poppers.png",
                              "12-celebration-balls.png"}) {
         EXPECT_TRUE(fs::exists(dir_ + "/shots/" + shot)) << shot;
-        if (fs::exists(dir_ + "/shots/" + shot))
+        if (fs::exists(dir_ + "/shots/" + shot)) {
             EXPECT_GT(fs::file_size(dir_ + "/shots/" + shot), 1000u) << shot;
+        }
     }
 }

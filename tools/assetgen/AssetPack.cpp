@@ -1,9 +1,17 @@
 #include "AssetPack.h"
 
 #include "BuildSettingsReader.h"
+#include "effects/AdConfiguration.h"
+#include "effects/BallRoadLayout.h"
+#include "effects/EffectTextures.h"
+#include "effects/ParticleEffects.h"
 #include "engine/base/Log.h"
+#include "families/BallGamePictures.h"
 #include "families/BuildSettingsFile.h"
 #include "families/DemoAssets.h"
+#include "families/EasyBackgrounds.h"
+#include "families/EasyBoardPictures.h"
+#include "families/EasyPieces.h"
 #include "families/HomeAssets.h"
 #include "families/HomeSheets.h"
 #include "families/LoadingSheets.h"
@@ -24,6 +32,14 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<LoadingSheets>());
     list.push_back(std::make_unique<SoundEffects>());
     list.push_back(std::make_unique<MusicLoops>());
+    list.push_back(std::make_unique<EasyBackgrounds>());
+    list.push_back(std::make_unique<EasyPieces>());
+    list.push_back(std::make_unique<EasyBoardPictures>());
+    list.push_back(std::make_unique<BallGamePictures>());
+    list.push_back(std::make_unique<ParticleEffects>());
+    list.push_back(std::make_unique<EffectTextures>());
+    list.push_back(std::make_unique<BallRoadLayout>());
+    list.push_back(std::make_unique<AdConfiguration>());
     list.push_back(std::make_unique<DemoAssets>());
     return list;
 }

@@ -113,9 +113,11 @@ void Canvas::heart(double cx, double cy, double size) {
     const double s = size / 2;
     cairo_new_path(cairo_);
     cairo_move_to(cairo_, cx, cy + s * 0.95);
-    cairo_curve_to(cairo_, cx - s * 0.35, cy + s * 0.62, cx - s * 1.0, cy + s * 0.2, cx - s * 1.0, cy - s * 0.3);
+    cairo_curve_to(cairo_, cx - s * 0.35, cy + s * 0.62, cx - s * 1.0, cy + s * 0.2, cx - s * 1.0,
+                   cy - s * 0.3);
     cairo_curve_to(cairo_, cx - s * 1.0, cy - s * 0.82, cx - s * 0.45, cy - s * 1.0, cx, cy - s * 0.55);
-    cairo_curve_to(cairo_, cx + s * 0.45, cy - s * 1.0, cx + s * 1.0, cy - s * 0.82, cx + s * 1.0, cy - s * 0.3);
+    cairo_curve_to(cairo_, cx + s * 0.45, cy - s * 1.0, cx + s * 1.0, cy - s * 0.82, cx + s * 1.0,
+                   cy - s * 0.3);
     cairo_curve_to(cairo_, cx + s * 1.0, cy + s * 0.2, cx + s * 0.35, cy + s * 0.62, cx, cy + s * 0.95);
     cairo_close_path(cairo_);
 }
@@ -157,6 +159,15 @@ void Canvas::sticker(const Tone& tone, double outlineWidth) {
 
 void Canvas::stroke(const Rgba& colour, double width) {
     setColour(colour);
+    cairo_set_line_width(cairo_, width);
+    cairo_stroke(cairo_);
+}
+
+void Canvas::tube(const Tone& tone, double width, double outline) {
+    setColour(tone.line);
+    cairo_set_line_width(cairo_, width + 2 * outline);
+    cairo_stroke_preserve(cairo_);
+    setColour(tone.base);
     cairo_set_line_width(cairo_, width);
     cairo_stroke(cairo_);
 }
@@ -220,7 +231,8 @@ engine::RgbaImage Canvas::toImage() const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
-    engine::RgbaImage image{width_, height_, std::vector<uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
+    engine::RgbaImage image{width_, height_,
+                            std::vector<uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
     uint8_t* out = image.pixels.data();
     for (int y = 0; y < height_; ++y) {
         const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;

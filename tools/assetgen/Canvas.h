@@ -42,6 +42,8 @@ public:
     void twinkle(double cx, double cy, double size);
     // Starts a free path at (x, y) for lineTo/curveTo calls.
     void moveTo(double x, double y) { cairo_new_path(cairo_), cairo_move_to(cairo_, x, y); }
+    // Starts another stroke of the current path at (x, y), so several strokes share one paint call.
+    void jumpTo(double x, double y) { cairo_move_to(cairo_, x, y); }
     void lineTo(double x, double y) { cairo_line_to(cairo_, x, y); }
     void curveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
         cairo_curve_to(cairo_, x1, y1, x2, y2, x3, y3);
@@ -54,6 +56,9 @@ public:
     // tone's outline of `outlineWidth` (none when 0).
     void sticker(const Tone& tone, double outlineWidth);
     void stroke(const Rgba& colour, double width);
+    // The path as a rounded tube `width` wide: the tone's outline `outline` thick round it, its base
+    // colour inside (handles, stems, ropes).
+    void tube(const Tone& tone, double width, double outline);
 
     // Whole-picture and free-standing paint.
     void clear(const Rgba& colour);
@@ -69,7 +74,9 @@ public:
     [[nodiscard]] engine::RgbaImage toImage() const;
 
 private:
-    void setColour(const Rgba& colour) { cairo_set_source_rgba(cairo_, colour.r, colour.g, colour.b, colour.a); }
+    void setColour(const Rgba& colour) {
+        cairo_set_source_rgba(cairo_, colour.r, colour.g, colour.b, colour.a);
+    }
 
     int width_;
     int height_;

@@ -159,7 +159,7 @@ void Clipart::gem(Canvas& canvas, double cx, double cy, double size, const Tone&
     // Facet lines.
     canvas.moveTo(-44, -8);
     canvas.lineTo(44, -8);
-    canvas.moveTo(-12, -30);
+    canvas.jumpTo(-12, -30);
     canvas.lineTo(-20, -8);
     canvas.lineTo(0, 42);
     canvas.lineTo(20, -8);

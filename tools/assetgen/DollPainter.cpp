@@ -87,7 +87,7 @@ void drawKimono(Canvas& canvas, const DollLook& look) {
     // The crossed collar and the wide sash.
     canvas.moveTo(kMid - 22, 168);
     canvas.lineTo(kMid + 12, 226);
-    canvas.moveTo(kMid + 22, 168);
+    canvas.jumpTo(kMid + 22, 168);
     canvas.lineTo(kMid - 4, 212);
     canvas.stroke(look.trim.base, 8);
     canvas.roundedRect(kMid - 50, 222, 100, 38, 8);
@@ -148,9 +148,15 @@ void drawDots(Canvas& canvas, const DollLook& look) {
 
 void drawDress(Canvas& canvas, const DollLook& look) {
     switch (look.dressStyle) {
-        case DressStyle::Gown: drawGown(canvas, look); break;
-        case DressStyle::Kimono: drawKimono(canvas, look); break;
-        case DressStyle::Ruffles: drawRuffles(canvas, look); break;
+        case DressStyle::Gown:
+            drawGown(canvas, look);
+            break;
+        case DressStyle::Kimono:
+            drawKimono(canvas, look);
+            break;
+        case DressStyle::Ruffles:
+            drawRuffles(canvas, look);
+            break;
     }
     if (look.dottedDress)
         drawDots(canvas, look);
@@ -174,10 +180,10 @@ void drawHair(Canvas& canvas, const DollLook& look) {
         case HairStyle::Long:
             for (const double side : {-1.0, 1.0}) {
                 canvas.moveTo(kMid + side * 50, kHeadY - 20);
-                canvas.curveTo(kMid + side * 76, kHeadY + 40, kMid + side * 80, kHeadY + 130, kMid + side * 66,
-                               kHeadY + 170);
-                canvas.curveTo(kMid + side * 54, kHeadY + 150, kMid + side * 50, kHeadY + 70, kMid + side * 40,
-                               kHeadY + 20);
+                canvas.curveTo(kMid + side * 76, kHeadY + 40, kMid + side * 80, kHeadY + 130,
+                               kMid + side * 66, kHeadY + 170);
+                canvas.curveTo(kMid + side * 54, kHeadY + 150, kMid + side * 50, kHeadY + 70,
+                               kMid + side * 40, kHeadY + 20);
                 canvas.closePath();
                 canvas.sticker(look.hair, kLine);
             }
@@ -205,7 +211,9 @@ void drawHair(Canvas& canvas, const DollLook& look) {
 
 void drawHeadwear(Canvas& canvas, const DollLook& look) {
     switch (look.headwear) {
-        case Headwear::Tiara: Clipart::crown(canvas, kMid, kHeadY - 62, 78); break;
+        case Headwear::Tiara:
+            Clipart::crown(canvas, kMid, kHeadY - 62, 78);
+            break;
         case Headwear::FlowerCrown:
             for (int i = -2; i <= 2; ++i)
                 Clipart::flower(canvas, kMid + i * 24, kHeadY - 54 + std::abs(i) * 7, 30, look.headwearTone);
@@ -221,10 +229,18 @@ void drawHeadwear(Canvas& canvas, const DollLook& look) {
 engine::RgbaImage DollPainter::draw(const DollLook& look, DollLayer layer) {
     Canvas canvas(kWidth, kHeight);
     switch (layer) {
-        case DollLayer::Body: drawBody(canvas, look); break;
-        case DollLayer::Dress: drawDress(canvas, look); break;
-        case DollLayer::Hair: drawHair(canvas, look); break;
-        case DollLayer::Crown: drawHeadwear(canvas, look); break;
+        case DollLayer::Body:
+            drawBody(canvas, look);
+            break;
+        case DollLayer::Dress:
+            drawDress(canvas, look);
+            break;
+        case DollLayer::Hair:
+            drawHair(canvas, look);
+            break;
+        case DollLayer::Crown:
+            drawHeadwear(canvas, look);
+            break;
     }
     return canvas.toImage();
 }

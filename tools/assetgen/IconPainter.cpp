@@ -32,11 +32,30 @@ void IconPainter::button(Canvas& canvas, const Tone& tone, Glyph glyph) {
             canvas.translate(0, 3);
         cairo_push_group(canvas.cairo());
         switch (glyph) {
-            case Glyph::Gear: gear(canvas); break;
-            case Glyph::MusicNote: musicNote(canvas); break;
-            case Glyph::Globe: globe(canvas); break;
-            case Glyph::Info: info(canvas); break;
-            case Glyph::Share: share(canvas); break;
+            case Glyph::Gear:
+                gear(canvas);
+                break;
+            case Glyph::MusicNote:
+                musicNote(canvas);
+                break;
+            case Glyph::Globe:
+                globe(canvas);
+                break;
+            case Glyph::Info:
+                info(canvas);
+                break;
+            case Glyph::Share:
+                share(canvas);
+                break;
+            case Glyph::Home:
+                home(canvas);
+                break;
+            case Glyph::Next:
+                next(canvas);
+                break;
+            case Glyph::Replay:
+                replay(canvas);
+                break;
         }
         cairo_pop_group_to_source(canvas.cairo());
         cairo_paint_with_alpha(canvas.cairo(), shadow ? kGlyphShadow.a : 1.0);
@@ -87,7 +106,7 @@ void IconPainter::globe(Canvas& canvas) {
     canvas.stroke(palette::kWhite, 6);
     canvas.moveTo(-30, -18);
     canvas.curveTo(-10, -12, 10, -12, 30, -18);
-    canvas.moveTo(-30, 18);
+    canvas.jumpTo(-30, 18);
     canvas.curveTo(-10, 12, 10, 12, 30, 18);
     canvas.stroke(palette::kWhite, 5);
 }
@@ -113,6 +132,52 @@ void IconPainter::share(Canvas& canvas) {
         canvas.circle(point[0], point[1], 13);
         canvas.fill(palette::kWhite);
     }
+}
+
+void IconPainter::home(Canvas& canvas) {
+    canvas.moveTo(0, -40);
+    canvas.lineTo(40, -4);
+    canvas.lineTo(28, -4);
+    canvas.lineTo(28, 34);
+    canvas.lineTo(-28, 34);
+    canvas.lineTo(-28, -4);
+    canvas.lineTo(-40, -4);
+    canvas.closePath();
+    canvas.fill(palette::kWhite);
+    canvas.roundedRect(-9, 10, 18, 24, 5);
+    cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_CLEAR);
+    canvas.fill(palette::kWhite);
+    cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_OVER);
+}
+
+void IconPainter::next(Canvas& canvas) {
+    // A rounded "play" triangle pointing right.
+    canvas.moveTo(-18, -34);
+    canvas.curveTo(-24, -38, -28, -34, -28, -28);
+    canvas.lineTo(-28, 28);
+    canvas.curveTo(-28, 34, -24, 38, -18, 34);
+    canvas.lineTo(34, 6);
+    canvas.curveTo(40, 2, 40, -2, 34, -6);
+    canvas.closePath();
+    canvas.fill(palette::kWhite);
+}
+
+void IconPainter::replay(Canvas& canvas) {
+    // Almost a full turn clockwise, open at the top, with the arrow head closing the gap.
+    constexpr double kRadius = 28, kGap = 0.5;
+    const double start = -kPi / 2 + kGap, end = 3 * kPi / 2 - kGap;
+    cairo_t* cairo = canvas.cairo();
+    cairo_new_path(cairo);
+    cairo_arc(cairo, 0, 2, kRadius, start, end);
+    canvas.stroke(palette::kWhite, 12);
+    const double x = kRadius * std::cos(end), y = 2 + kRadius * std::sin(end);
+    const double tx = -std::sin(end), ty = std::cos(end);
+    const double nx = std::cos(end), ny = std::sin(end);
+    canvas.moveTo(x + tx * 22, y + ty * 22);
+    canvas.lineTo(x + nx * 17 - tx * 2, y + ny * 17 - ty * 2);
+    canvas.lineTo(x - nx * 17 - tx * 2, y - ny * 17 - ty * 2);
+    canvas.closePath();
+    canvas.fill(palette::kWhite);
 }
 
 }  // namespace assetgen

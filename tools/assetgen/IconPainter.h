@@ -8,7 +8,7 @@ namespace assetgen {
 // Round candy buttons with simple white glyphs, for the game's menus. Each draw fills a square canvas.
 class IconPainter {
 public:
-    enum class Glyph { Gear, MusicNote, Globe, Info, Share };
+    enum class Glyph { Gear, MusicNote, Globe, Info, Share, Home, Next, Replay };
 
     // A round button of `tone` with `glyph` in white, filling `canvas` (which should be square).
     static void button(Canvas& canvas, const Tone& tone, Glyph glyph);
@@ -20,6 +20,9 @@ private:
     static void globe(Canvas& canvas);
     static void info(Canvas& canvas);
     static void share(Canvas& canvas);
+    static void home(Canvas& canvas);
+    static void next(Canvas& canvas);
+    static void replay(Canvas& canvas);
 };
 
 }  // namespace assetgen

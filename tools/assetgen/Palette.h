@@ -21,6 +21,19 @@ inline constexpr Tone kCoral{Rgba::hex(0xffc2b8), Rgba::hex(0xff7f73), Rgba::hex
 inline constexpr Tone kCream{Rgba::hex(0xffffff), Rgba::hex(0xfff3e6), Rgba::hex(0xd8b9a0)};
 inline constexpr Tone kChocolate{Rgba::hex(0xc48b6c), Rgba::hex(0x9a5b3e), Rgba::hex(0x6b3a25)};
 
+// Materials the scenes and their objects share.
+inline constexpr Tone kWood{Rgba::hex(0xf3cfa6), Rgba::hex(0xdca678), Rgba::hex(0x9c6a43)};
+inline constexpr Tone kSand{Rgba::hex(0xfff3d2), Rgba::hex(0xf7dca4), Rgba::hex(0xd1a864)};
+inline constexpr Tone kLeaves{Rgba::hex(0xc4f0b0), Rgba::hex(0x82cf78), Rgba::hex(0x3f8f4a)};
+inline constexpr Tone kPine{Rgba::hex(0xa6e3c0), Rgba::hex(0x5fba8c), Rgba::hex(0x2f7f5c)};
+inline constexpr Tone kLime{Rgba::hex(0xd4f7b0), Rgba::hex(0x96dc6e), Rgba::hex(0x4f9a3a)};
+inline constexpr Tone kVelvet{Rgba::hex(0xffa6c0), Rgba::hex(0xe8628a), Rgba::hex(0xa8325a)};
+inline constexpr Tone kWool{Rgba::hex(0xffffff), Rgba::hex(0xf2eef8), Rgba::hex(0xa69ab8)};
+inline constexpr Tone kGlass{Rgba::hex(0xf0fbff), Rgba::hex(0xbfe8ff), Rgba::hex(0x3e8fcf)};
+// Tyres, top hats, screens: the darkest surface, still a plum rather than black.
+inline constexpr Tone kCharcoal{Rgba::hex(0x8a7296), Rgba::hex(0x5a4466), kInk};
+inline constexpr Tone kFlame{Rgba::hex(0xfffbd0), Rgba::hex(0xff7f73), Rgba::hex(0xcc4a45)};
+
 // Skin tones for the dolls, light to deep.
 inline constexpr Tone kSkinFair{Rgba::hex(0xffeee3), Rgba::hex(0xffd9c2), Rgba::hex(0xd99a7e)};
 inline constexpr Tone kSkinWarm{Rgba::hex(0xffdcc0), Rgba::hex(0xf2b98f), Rgba::hex(0xc07f58)};

@@ -36,7 +36,8 @@ std::vector<uint8_t> PngWriter::encode(const engine::RgbaImage& image) {
         return {};
     }
     png_set_write_fn(png, &out, appendToVector, noFlush);
-    png_set_compression_level(png, 9);
+    // Level 9 takes three times as long for files about 3 % smaller.
+    png_set_compression_level(png, 6);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Score.h"
+
 namespace assetgen {
 namespace {
 
@@ -58,6 +60,12 @@ void Synth::play(double startSeconds, double frequencyHz, double amplitude, doub
         if (at >= 0)
             mix_[static_cast<std::size_t>(at)] += amplitude * sample;
     }
+}
+
+void Synth::playScore(std::string_view score, double secondsPerBeat, double amplitude, const Timbre& timbre) {
+    for (const ScoreNote& note : Score::parse(score))
+        play(note.startBeat * secondsPerBeat, midiToHz(note.midi), amplitude,
+             note.lengthBeats * secondsPerBeat, timbre);
 }
 
 std::vector<float> Synth::render(double peak) const {

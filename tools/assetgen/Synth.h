@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Timbre.h"
@@ -21,6 +22,9 @@ public:
     // `lengthSeconds` and then released. Sound past the buffer's end is dropped unless looping.
     void play(double startSeconds, double frequencyHz, double amplitude, double lengthSeconds,
               const Timbre& timbre);
+
+    // Plays every note of `score` (the Score notation), beat 0 at the buffer's start.
+    void playScore(std::string_view score, double secondsPerBeat, double amplitude, const Timbre& timbre);
 
     // The mix scaled so its loudest sample is `peak` (silence stays silent).
     [[nodiscard]] std::vector<float> render(double peak = 0.8) const;

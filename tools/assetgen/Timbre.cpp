@@ -32,4 +32,25 @@ Timbre Timbre::bubblePop() {
     return timbre;
 }
 
+Timbre Timbre::glockenspiel() {
+    Timbre timbre;
+    timbre.attackSeconds = 0.002;
+    timbre.ringSeconds = 0.5;
+    timbre.releaseSeconds = 0.3;
+    // A bar's overtones are not whole multiples: 2.76 and 5.40 give it its glassy ring.
+    timbre.partials = {{1.0, 1.0, 1.0}, {2.76, 0.35, 2.2}, {5.40, 0.12, 3.5}};
+    return timbre;
+}
+
+Timbre Timbre::softBoing() {
+    Timbre timbre;
+    timbre.attackSeconds = 0.01;
+    timbre.ringSeconds = 0.22;
+    timbre.releaseSeconds = 0.06;
+    timbre.endPitchRatio = 0.78;
+    timbre.pitchGlideSeconds = 0.2;
+    timbre.partials = {{1.0, 1.0, 1.0}, {2.0, 0.25, 1.6}, {3.0, 0.08, 2.4}};
+    return timbre;
+}
+
 }  // namespace assetgen

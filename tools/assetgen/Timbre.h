@@ -30,6 +30,10 @@ struct Timbre {
     [[nodiscard]] static Timbre softBass();
     // A short rounded "pop" that drops in pitch: the button click.
     [[nodiscard]] static Timbre bubblePop();
+    // A small metal bar, bright and bell-like: the sparkle of the magic sounds.
+    [[nodiscard]] static Timbre glockenspiel();
+    // A soft, sagging "boing": friendly, never a buzzer.
+    [[nodiscard]] static Timbre softBoing();
 };
 
 }  // namespace assetgen

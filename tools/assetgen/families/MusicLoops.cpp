@@ -6,15 +6,6 @@
 #include "engine/base/Log.h"
 
 namespace assetgen {
-namespace {
-
-void playPart(Synth& synth, const char* part, double secondsPerBeat, double amplitude, const Timbre& timbre) {
-    for (const ScoreNote& note : Score::parse(part))
-        synth.play(note.startBeat * secondsPerBeat, Synth::midiToHz(note.midi), amplitude,
-                   note.lengthBeats * secondsPerBeat, timbre);
-}
-
-}  // namespace
 
 const std::vector<MusicLoops::Tune>& MusicLoops::tunes() {
     // Easy: a bouncy tune in C, 32 beats at 128 per minute (15 s).
@@ -41,8 +32,8 @@ const std::vector<MusicLoops::Tune>& MusicLoops::tunes() {
 std::vector<float> MusicLoops::render(const Tune& tune) {
     const double secondsPerBeat = 60.0 / tune.beatsPerMinute;
     Synth synth(Score::lengthInBeats(tune.melody) * secondsPerBeat, true);
-    playPart(synth, tune.melody, secondsPerBeat, 0.8, Timbre::musicBox());
-    playPart(synth, tune.accompaniment, secondsPerBeat, 0.35, Timbre::softBass());
+    synth.playScore(tune.melody, secondsPerBeat, 0.8, Timbre::musicBox());
+    synth.playScore(tune.accompaniment, secondsPerBeat, 0.35, Timbre::softBass());
     return synth.render(0.6);
 }
 

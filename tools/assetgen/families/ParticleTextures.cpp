@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Canvas.h"
+#include "Clipart.h"
 #include "Palette.h"
 #include "PngWriter.h"
 
@@ -63,14 +64,36 @@ void tinySparkle(Canvas& canvas, double centre) {
     canvas.restore();
 }
 
+// The celebration shows swap these in for their files' own textures. White stickers with a pale
+// outline, so the shape still reads once the effect tints it.
+const Tone kParticleSticker{Rgba::hex(0xffffff), Rgba::hex(0xf3efff), Rgba::hex(0xc9bde6)};
+
+void flowerSticker(Canvas& canvas, double centre) {
+    Clipart::flower(canvas, centre, centre, centre * 1.9, kParticleSticker);
+}
+
+void starSticker(Canvas& canvas, double centre) {
+    Clipart::star(canvas, centre, centre, centre * 1.9, kParticleSticker);
+}
+
+void butterflySticker(Canvas& canvas, double centre) {
+    Clipart::butterfly(canvas, centre, centre, centre * 1.9, kParticleSticker);
+}
+
+void heartSticker(Canvas& canvas, double centre) {
+    Clipart::heart(canvas, centre, centre, centre * 1.9, kParticleSticker);
+}
+
 }  // namespace
 
 bool ParticleTextures::generate(GenerationContext& context) {
     const ParticleTexture textures[] = {
-        {"Particle/particle_texture.png", 64, softDot}, {"Particle/starly.png", 64, fivePointStar},
-        {"Particle/heart.png", 48, heartShape},         {"Particle/stars.png", 64, twinkles},
-        {"Particle/parEndHard.png", 32, confetti},      {"Particle/parMove.png", 32, brightDot},
-        {"Particle/setting2.png", 32, tinySparkle},
+        {"Particle/particle_texture.png", 64, softDot},  {"Particle/starly.png", 64, fivePointStar},
+        {"Particle/heart.png", 48, heartShape},          {"Particle/stars.png", 64, twinkles},
+        {"Particle/parEndHard.png", 32, confetti},       {"Particle/parMove.png", 32, brightDot},
+        {"Particle/setting2.png", 32, tinySparkle},      {"Particle/Normal/1.png", 64, flowerSticker},
+        {"Particle/Normal/3.png", 64, starSticker},      {"Particle/Normal/9.png", 64, butterflySticker},
+        {"Particle/Normal/heart.png", 64, heartSticker},
     };
     bool ok = true;
     for (const ParticleTexture& texture : textures) {
