@@ -15,8 +15,8 @@ struct RoadPoint {
 // Mirror images: even balls go left, odd ones right, each ending about a quarter of the width from
 // its edge (x = 307 and 1027 on a 1334-wide screen).
 constexpr RoadPoint kPoints[] = {
-    {1, "left1", {-40.f, 0.f}},  {2, "left2", {-200.f, 60.f}},  {3, "left3", {-360.f, 80.f}},
-    {11, "right1", {40.f, 0.f}}, {12, "right2", {200.f, 60.f}}, {13, "right3", {360.f, 80.f}},
+    {1, "left1", {-40.f, 0.f}},  {2, "left2", {-200.f, 40.f}},  {3, "left3", {-360.f, 60.f}},
+    {11, "right1", {40.f, 0.f}}, {12, "right2", {200.f, 40.f}}, {13, "right3", {360.f, 60.f}},
 };
 
 }  // namespace

@@ -12,34 +12,35 @@ constexpr const char* kSharedStar = "Particle/starly.png";
 constexpr const char* kSharedHeart = "Particle/heart.png";
 
 // The guide hand's sparkle where it lets go. The game tints it yellow and the hand shrinks it away
-// after a third of a second, so a short white puff is all it needs.
+// after a third of a second, so a short white spray is all it needs. Boards are light: added light
+// would turn the yellow white, so it paints instead.
 ParticleRecipe guideTrail() {
     return {.texture = "parMove.png",
             .duration = 0.35,
-            .maxParticles = 40,
-            .life = 0.5,
+            .maxParticles = 60,
+            .life = 0.45,
             .lifeVar = 0.15,
             .angle = 90.0,
             .angleVar = 180.0,
-            .speed = 45.0,
-            .speedVar = 20.0,
+            .speed = 120.0,
+            .speedVar = 40.0,
             .gravity = {0.0, -60.0},
-            .startSize = 30.0,
-            .startSizeVar = 8.0,
-            .endSize = 6.0,
+            .startSize = 22.0,
+            .startSizeVar = 6.0,
+            .endSize = 4.0,
             .endSizeVar = 2.0,
             .startSpinVar = 90.0,
             .endSpinVar = 180.0,
-            .endColour = {1.0, 1.0, 0.85, 0.0},
-            .additive = true};
+            .endColour = {1.0, 1.0, 0.7, 0.0}};
 }
 
-// Easy mode's sky of stars behind the board: the game makes them 3 to 8 units, so they are specks that
-// swell and fade all over the screen, tall 4:3 screens included.
+// Easy mode's sky of stars over the background: the game makes them 3 to 8 units, so they are gold and
+// cream specks that swell and fade all over the screen, tall 4:3 screens included. Solid stars, since a
+// twinkle's thin arms vanish at that size; painted, not added, so they still show on a pale sky.
 ParticleRecipe starBackground() {
-    return {.texture = "stars.png",
+    return {.texture = "starly.png",
             .duration = -1.0,
-            .maxParticles = 70,
+            .maxParticles = 250,
             .life = 3.0,
             .lifeVar = 1.0,
             .angle = 90.0,
@@ -50,20 +51,21 @@ ParticleRecipe starBackground() {
             .startSize = 3.0,
             .startSizeVar = 2.0,
             .endSize = 8.0,
-            .endSizeVar = 4.0,
+            .endSizeVar = 6.0,
             .startSpinVar = 180.0,
             .endSpinVar = 180.0,
-            .startColour = {0.95, 0.92, 0.95, 0.9},
-            .startColourVar = {0.05, 0.08, 0.05, 0.1},
-            .additive = true};
+            .startColour = {1.0, 0.9, 0.55, 0.9},
+            .startColourVar = {0.0, 0.1, 0.4, 0.1},
+            .endColour = {1.0, 0.9, 0.6, 0.3}};
 }
 
-// Easy mode's correct drop: a ring of gold sparkles that leaves the piece once and slows as it grows.
+// Easy mode's correct drop: a ring of gold sparks that leaves the piece once, slows as it grows and
+// turns pink as it fades; solid stars for the same reason as the sky's, the game keeping them as small.
 // A long life over a very short duration lets the whole ring out within a few frames.
 ParticleRecipe sparkleRing() {
-    return {.texture = "setting2.png",
+    return {.texture = "starly.png",
             .duration = 0.12,
-            .maxParticles = 800,
+            .maxParticles = 1500,
             .life = 0.9,
             .lifeVar = 0.1,
             .angleVar = 180.0,
@@ -77,10 +79,9 @@ ParticleRecipe sparkleRing() {
             .endSizeVar = 4.0,
             .startSpinVar = 180.0,
             .endSpinVar = 180.0,
-            .startColour = {1.0, 0.95, 0.7, 1.0},
-            .startColourVar = {0.0, 0.05, 0.3, 0.0},
-            .endColour = {1.0, 0.7, 0.9, 0.0},
-            .additive = true};
+            .startColour = {1.0, 0.8, 0.25, 1.0},
+            .startColourVar = {0.0, 0.15, 0.25, 0.0},
+            .endColour = {1.0, 0.5, 0.8, 0.0}};
 }
 
 // A popped ball. The game sets the rate, duration, speed, additive light and the spin and end-size
@@ -99,7 +100,7 @@ ParticleRecipe balloonPop() {
             .startSizeVar = 20.0,
             .endSize = 15.0,
             .startSpinVar = 90.0,
-            .startColour = {1.0, 0.9, 0.45, 1.0},
+            .startColour = {1.0, 0.9, 0.45, 0.85},
             .startColourVar = {0.0, 0.1, 0.4, 0.0},
             .endColour = {1.0, 0.6, 0.9, 0.0},
             .endColourVar = {0.0, 0.2, 0.1, 0.0},
@@ -107,18 +108,19 @@ ParticleRecipe balloonPop() {
 }
 
 // The party poppers: tumbling confetti thrown up and to the right (the right popper is turned to 145°
-// by the game) that arcs over and falls. Colours stray widely for a rainbow, settling pastel.
+// by the game) that arcs over and falls. Each channel strays on its own, so they stay light enough to
+// never mix into a grey.
 ParticleRecipe popperConfetti() {
     return {.texture = "parEndHard.png",
             .duration = 0.5,
-            .maxParticles = 180,
+            .maxParticles = 300,
             .life = 1.8,
             .lifeVar = 0.4,
             .angle = 35.0,
             .angleVar = 18.0,
-            .speed = 650.0,
-            .speedVar = 180.0,
-            .gravity = {0.0, -380.0},
+            .speed = 800.0,
+            .speedVar = 200.0,
+            .gravity = {0.0, -350.0},
             .startSize = 26.0,
             .startSizeVar = 8.0,
             .endSize = 18.0,
@@ -126,13 +128,14 @@ ParticleRecipe popperConfetti() {
             .startSpinVar = 180.0,
             .endSpin = 540.0,
             .endSpinVar = 360.0,
-            .startColour = {0.7, 0.7, 0.7, 1.0},
-            .startColourVar = {0.3, 0.3, 0.3, 0.0},
-            .endColour = {0.85, 0.85, 0.85, 0.5},
-            .endColourVar = {0.15, 0.15, 0.15, 0.0}};
+            .startColour = {0.85, 0.8, 0.85, 1.0},
+            .startColourVar = {0.15, 0.2, 0.15, 0.0},
+            .endColour = {0.95, 0.9, 0.95, 0.9},
+            .endColourVar = {0.05, 0.1, 0.05, 0.0}};
 }
 
-// Normal mode's placed piece: the game cuts it to 0.3 s, in which a dense puff of stars leaves.
+// Normal mode's placed piece: the game cuts it to 0.3 s, in which a dense puff of gold stars flies off.
+// Painted: so many stars added together would be a white blot on a light picture.
 ParticleRecipe placedPieceStars() {
     return {.texture = "starly.png",
             .duration = 0.3,
@@ -140,18 +143,18 @@ ParticleRecipe placedPieceStars() {
             .life = 0.8,
             .lifeVar = 0.2,
             .angleVar = 180.0,
-            .speed = 200.0,
-            .speedVar = 60.0,
+            .speed = 260.0,
+            .speedVar = 80.0,
             .gravity = {0.0, -150.0},
-            .startSize = 34.0,
-            .startSizeVar = 12.0,
-            .endSize = 8.0,
+            .startSize = 30.0,
+            .startSizeVar = 10.0,
+            .endSize = 10.0,
             .endSizeVar = 4.0,
             .startSpinVar = 180.0,
             .endSpinVar = 360.0,
-            .startColour = {1.0, 0.9, 0.5, 1.0},
-            .startColourVar = {0.0, 0.1, 0.5, 0.0},
-            .additive = true};
+            .startColour = {1.0, 0.8, 0.3, 1.0},
+            .startColourVar = {0.0, 0.15, 0.3, 0.0},
+            .endColour = {1.0, 0.55, 0.85, 0.0}};
 }
 
 // The star button's first show: the game spreads it over the screen and sends it downwards at speed
@@ -159,9 +162,9 @@ ParticleRecipe placedPieceStars() {
 ParticleRecipe starShower() {
     return {.texture = kSharedStar,
             .duration = 2.0,
-            .maxParticles = 600,
-            .life = 1.2,
-            .lifeVar = 0.4,
+            .maxParticles = 1000,
+            .life = 1.0,
+            .lifeVar = 0.3,
             .angle = 270.0,
             .angleVar = 90.0,
             .speed = 300.0,
@@ -211,7 +214,7 @@ ParticleRecipe rocketStars() {
 ParticleRecipe petalFall() {
     return {.texture = "petal.png",
             .duration = 2.5,
-            .maxParticles = 300,
+            .maxParticles = 800,
             .life = 2.0,
             .lifeVar = 0.5,
             .angle = 270.0,
@@ -225,9 +228,9 @@ ParticleRecipe petalFall() {
             .endSizeVar = 4.0,
             .startSpinVar = 180.0,
             .endSpinVar = 360.0,
-            .startColour = {0.95, 0.7, 0.85, 1.0},
-            .startColourVar = {0.05, 0.25, 0.15, 0.0},
-            .endColour = {1.0, 0.85, 0.95, 0.0}};
+            .startColour = {1.0, 0.5, 0.72, 1.0},
+            .startColourVar = {0.0, 0.15, 0.2, 0.0},
+            .endColour = {1.0, 0.7, 0.85, 0.4}};
 }
 
 // The butterfly button's first show: the game throws them out fast from all over the screen; they only
@@ -248,9 +251,9 @@ ParticleRecipe butterflyFlurry() {
             .endSizeVar = 20.0,
             .startSpinVar = 25.0,
             .endSpinVar = 25.0,
-            .startColour = {0.8, 0.7, 1.0, 1.0},
-            .startColourVar = {0.2, 0.3, 0.0, 0.0},
-            .endColour = {1.0, 0.9, 1.0, 0.0}};
+            .startColour = {0.65, 0.5, 1.0, 1.0},
+            .startColourVar = {0.35, 0.2, 0.0, 0.0},
+            .endColour = {1.0, 0.8, 1.0, 0.6}};
 }
 
 // The butterfly button's second show: a fountain of butterflies from the middle that rises, opens out
@@ -273,9 +276,9 @@ ParticleRecipe butterflyFountain() {
             .endSizeVar = 10.0,
             .startSpinVar = 25.0,
             .endSpinVar = 25.0,
-            .startColour = {0.75, 0.8, 1.0, 1.0},
-            .startColourVar = {0.25, 0.2, 0.0, 0.0},
-            .endColour = {1.0, 1.0, 1.0, 0.0}};
+            .startColour = {0.65, 0.6, 1.0, 1.0},
+            .startColourVar = {0.35, 0.25, 0.0, 0.0},
+            .endColour = {1.0, 0.85, 1.0, 0.6}};
 }
 
 // The heart button's first show: pink hearts rising gently all over the screen like little balloons.
@@ -298,7 +301,7 @@ ParticleRecipe risingHearts() {
             .endSpinVar = 30.0,
             .startColour = {1.0, 0.55, 0.75, 1.0},
             .startColourVar = {0.0, 0.2, 0.15, 0.0},
-            .endColour = {1.0, 0.8, 0.9, 0.0}};
+            .endColour = {1.0, 0.8, 0.9, 0.3}};
 }
 
 // The heart button's second show: a burst of big hearts out of the middle, slowing as they spread.
@@ -320,7 +323,7 @@ ParticleRecipe heartBurst() {
             .endSpinVar = 30.0,
             .startColour = {1.0, 0.45, 0.65, 1.0},
             .startColourVar = {0.0, 0.25, 0.2, 0.0},
-            .endColour = {1.0, 0.75, 0.85, 0.0}};
+            .endColour = {1.0, 0.75, 0.85, 0.3}};
 }
 
 struct EffectFile {

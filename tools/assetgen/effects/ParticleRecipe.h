@@ -25,10 +25,10 @@ struct ParticleRecipe {
     double life = 1.0, lifeVar = 0.0;
     double angle = 90.0, angleVar = 0.0;
     double speed = 0.0, speedVar = 0.0;
-    Axes gravity;
+    Axes gravity{};
     double radialAccel = 0.0, radialAccelVar = 0.0;
     double tangentialAccel = 0.0, tangentialAccelVar = 0.0;
-    Axes positionVar;
+    Axes positionVar{};
     double startSize = 32.0, startSizeVar = 0.0;
     double endSize = 32.0, endSizeVar = 0.0;
     double startSpin = 0.0, startSpinVar = 0.0;
