@@ -1,6 +1,7 @@
 #include "host/DemoTour.h"
 
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,35 @@ std::string easyLevel(const std::string& dir) {
     return tour.str();
 }
 
+// Where normal mode's pieces wait and its silhouettes stand on a 1334 x 750 screen (from the bar's height).
+constexpr int kNormalWaitingY = 260;
+constexpr int kNormalSilhouetteY = 546;
+
+// The tour cannot see which piece is which, so it tries every waiting spot on every silhouette: a wrong
+// piece springs back, and once one is placed the others gather at their new spots, tried next.
+std::string normalLevel(const std::string& dir) {
+    const int silhouettes[] = {1070, 225, 667};
+    const std::vector<std::vector<int>> waitingSpots = {{1070, 225, 667}, {889, 445}, {667}};
+    std::ostringstream tour;
+    tour << "wait 0.5\n"
+         << "expect-scene MainScene\n"
+         << "shot " << dir << "13-normal.png\n";
+    for (const std::vector<int>& spots : waitingSpots) {
+        for (const int from : spots) {
+            for (const int to : silhouettes) {
+                tour << "drag " << from << " " << kNormalWaitingY << " " << to << " " << kNormalSilhouetteY
+                     << " 0.3\nwait 0.8\n";
+            }
+        }
+    }
+    tour << "wait 0.5\n"
+         << "shot " << dir << "14-normal-won.png\n"
+         << "wait 12\n"
+         << "shot " << dir << "15-normal-end-buttons.png\n"
+         << "quit\n";
+    return tour.str();
+}
+
 std::string effects(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 1.0\n"
@@ -74,6 +104,7 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
     return {
         {"", loadingAndHome(dir)},
         {"easy", easyLevel(dir)},
+        {"normal", normalLevel(dir)},
         {"celebration-effects", effects(dir)},
         {"celebration-poppers", poppers(dir)},
         {"celebration-balls", balls(dir)},

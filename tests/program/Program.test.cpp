@@ -136,9 +136,10 @@ TEST_F(ProgramTest, StartEntersAScreenDirectly) {
 TEST_F(ProgramTest, TheDemoTourLeavesAScreenshotOfEveryScreen) {
     const ProgramRun run = runProgram("--demo " + quoted(dir_ + "/shots"));
     ASSERT_EQ(run.status, 0) << log();
-    for (const char* shot : {"01-loading.png", "03-home.png", "04-easy.png", "07-easy-end-buttons.png",
-                             "08-easy-next-level.png", "09-celebration-effects.png", "11-celebration-poppers.png",
-                             "12-celebration-balls.png"}) {
+    for (const char* shot :
+         {"01-loading.png", "03-home.png", "04-easy.png", "07-easy-end-buttons.png", "08-easy-next-level.png",
+          "15-normal-end-buttons.png", "09-celebration-effects.png", "11-celebration-poppers.png",
+          "12-celebration-balls.png"}) {
         EXPECT_TRUE(fs::exists(dir_ + "/shots/" + shot)) << shot;
         if (fs::exists(dir_ + "/shots/" + shot)) {
             EXPECT_GT(fs::file_size(dir_ + "/shots/" + shot), 1000u) << shot;
