@@ -5,10 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,12 +14,16 @@
 #include "easy/EasyThemes.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/textures/ImageFile.h"
 #include "families/EasyBoardPictures.h"
+#include "tools/PackFiles.h"
 
 namespace {
 
-const std::string kResources = PRINCESS_RESOURCES_DIR "/";
+using packfiles::kResources;
+using packfiles::loadImage;
+using packfiles::mp3Seconds;
+using packfiles::readBytes;
+
 constexpr int kSheetCount = 3;
 
 // The game's list of easy pieces: n(p) pieces for picture p, and no "BG15_3".
@@ -71,12 +72,6 @@ std::multimap<std::string, Frame> pieceFrames() {
     return frames;
 }
 
-engine::RgbaImage loadImage(const std::string& relativePath) {
-    std::optional<engine::RgbaImage> image = engine::ImageFile::load(kResources + relativePath);
-    EXPECT_TRUE(image.has_value()) << relativePath;
-    return image.value_or(engine::RgbaImage{});
-}
-
 engine::RgbaImage crop(const engine::RgbaImage& sheet, const Rect& rect) {
     engine::RgbaImage out{rect.width, rect.height, {}};
     for (int y = 0; y < rect.height; ++y) {
@@ -85,20 +80,6 @@ engine::RgbaImage crop(const engine::RgbaImage& sheet, const Rect& rect) {
         out.pixels.insert(out.pixels.end(), from, from + rect.width * 4);
     }
     return out;
-}
-
-std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-// Seconds of a constant-rate MP3 from its size and the bit rate of its first frame header.
-double mp3Seconds(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < 4 || bytes[0] != 0xff || (bytes[1] & 0xe0) != 0xe0)
-        return 0;
-    const int rates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-    const int kbps = rates[bytes[2] >> 4];
-    return kbps ? bytes.size() * 8.0 / (kbps * 1000.0) : 0;
 }
 
 TEST(EasyAssetPack, EveryNamedPictureLoads) {
@@ -259,6 +240,10 @@ TEST_F(PackGeneration, SameSourceGivesTheSameBytesAndARerunWritesNothing) {
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.unchanged, 0);
     EXPECT_GT(first.written, 104);
+    // The normal mode's pictures come from the same run.
+    for (const char* file : {"Background/Normal/BG_N1.png", "Background/Normal/BG_N18.png",
+                             "NormalMode/bg_choose.png", "NormalMode/shadow_bg.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder_ / file)) << file;
 
     const assetgen::PackReport second = assetgen::AssetPack::generate(folder_, PRINCESS_ASSETGEN_DATA_DIR);
     EXPECT_TRUE(second.ok);

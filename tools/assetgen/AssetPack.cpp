@@ -16,6 +16,8 @@
 #include "families/HomeSheets.h"
 #include "families/LoadingSheets.h"
 #include "families/MusicLoops.h"
+#include "families/NormalBackgrounds.h"
+#include "families/NormalBoardPictures.h"
 #include "families/ParticleTextures.h"
 #include "families/SoundEffects.h"
 #include "families/UpdateManifest.h"
@@ -35,6 +37,8 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<EasyBackgrounds>());
     list.push_back(std::make_unique<EasyPieces>());
     list.push_back(std::make_unique<EasyBoardPictures>());
+    list.push_back(std::make_unique<NormalBackgrounds>());
+    list.push_back(std::make_unique<NormalBoardPictures>());
     list.push_back(std::make_unique<BallGamePictures>());
     list.push_back(std::make_unique<ParticleEffects>());
     list.push_back(std::make_unique<EffectTextures>());

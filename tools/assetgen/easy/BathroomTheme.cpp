@@ -15,7 +15,9 @@ constexpr double kLine = PieceKit::kLine;
 const Tone kDuckYellow{Rgba::hex(0xfff6b0), Rgba::hex(0xffdf4a), Rgba::hex(0xd1a41e)};
 const Tone kPorcelain{Rgba::hex(0xffffff), Rgba::hex(0xeef2fa), Rgba::hex(0x8c9ab8)};
 
-void bubbles(Canvas& canvas, double x, double y, double size) {
+}  // namespace
+
+void BathroomTheme::bubbles(Canvas& canvas, double x, double y, double size) {
     for (const auto& [dx, dy, r] : {std::tuple{0.0, 0.0, 0.5}, {0.6, -0.5, 0.32}, {-0.5, -0.7, 0.24}}) {
         canvas.circle(x + dx * size, y + dy * size, r * size);
         canvas.sticker(
@@ -25,7 +27,7 @@ void bubbles(Canvas& canvas, double x, double y, double size) {
     }
 }
 
-void wallMirror(Canvas& canvas, double x, double y) {
+void BathroomTheme::wallMirror(Canvas& canvas, double x, double y) {
     canvas.roundedRect(x - 100, y - 80, 200, 160, 70);
     canvas.sticker(pal::kPink, 6);
     canvas.roundedRect(x - 84, y - 64, 168, 128, 56);
@@ -37,6 +39,8 @@ void wallMirror(Canvas& canvas, double x, double y) {
     canvas.stroke(pal::kWhite.withAlpha(0.9), 8);
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 500, Rgba::hex(0xeefaff), Rgba::hex(0xd8f0ff));
     for (double y = 0; y < 500; y += 60) {
@@ -45,7 +49,7 @@ void background(Canvas& canvas) {
             canvas.stroke(pal::kSky.base.withAlpha(0.3), 3);
         }
     }
-    wallMirror(canvas, 400, 180);
+    BathroomTheme::wallMirror(canvas, 400, 180);
     Scenery::shelf(canvas, 880, 240, 240, {Rgba::hex(0xffffff), Rgba::hex(0xe6ecf6), Rgba::hex(0x8c9ab8)});
     for (const auto& [x, h, tone] :
          {std::tuple{910.0, 60.0, pal::kMint}, {960.0, 80.0, pal::kLavender}, {1010.0, 50.0, pal::kPeach}}) {
@@ -53,9 +57,9 @@ void background(Canvas& canvas) {
         canvas.sticker(tone, 4);
     }
     Scenery::twinkles(canvas, 1050, 170, 60, 60, 2, 5, pal::kWhite);
-    bubbles(canvas, 200, 320, 60);
-    bubbles(canvas, 1180, 380, 70);
-    bubbles(canvas, 1060, 120, 40);
+    BathroomTheme::bubbles(canvas, 200, 320, 60);
+    BathroomTheme::bubbles(canvas, 1180, 380, 70);
+    BathroomTheme::bubbles(canvas, 1060, 120, 40);
     Scenery::floorTiles(canvas, 500, {Rgba::hex(0xffffff), Rgba::hex(0xe8eef8), Rgba::hex(0x9aa8c4)});
     Scenery::rug(canvas, Scenery::kCentreX, 600, 250, 70, pal::kMint, pal::kSky);
     Scenery::spotlight(canvas, pal::kWhite.withAlpha(0.45));
@@ -94,8 +98,8 @@ void soap(Canvas& canvas) {
     canvas.fill(pal::kPink.light);
     canvas.heart(0, 10, 18);
     canvas.sticker(pal::kRose, 2);
-    bubbles(canvas, -16, -28, 22);
-    bubbles(canvas, 22, -24, 16);
+    BathroomTheme::bubbles(canvas, -16, -28, 22);
+    BathroomTheme::bubbles(canvas, 22, -24, 16);
 }
 
 void toothbrush(Canvas& canvas) {
@@ -168,7 +172,7 @@ void sponge(Canvas& canvas) {
         canvas.fill(kDuckYellow.line.withAlpha(0.4));
     }
     canvas.face(0, 0, 34);
-    bubbles(canvas, 30, -34, 18);
+    BathroomTheme::bubbles(canvas, 30, -34, 18);
 }
 
 void bathtub(Canvas& canvas) {

@@ -15,7 +15,9 @@ constexpr double kPi = 3.14159265358979323846;
 const Tone kSea{Rgba::hex(0x9fe2f0), Rgba::hex(0x5cc3e0), Rgba::hex(0x2f8fb5)};
 const Tone kPalm{Rgba::hex(0xb9f0a0), Rgba::hex(0x6fcf6a), Rgba::hex(0x3a8f45)};
 
-void palmTree(Canvas& canvas, double x, double groundY) {
+}  // namespace
+
+void BeachTheme::palmTree(Canvas& canvas, double x, double groundY) {
     canvas.moveTo(x - 16, groundY);
     canvas.curveTo(x - 10, groundY - 160, x + 30, groundY - 260, x + 60, groundY - 330);
     canvas.lineTo(x + 80, groundY - 322);
@@ -39,7 +41,7 @@ void palmTree(Canvas& canvas, double x, double groundY) {
     }
 }
 
-void sunshade(Canvas& canvas, double x, double groundY) {
+void BeachTheme::sunshade(Canvas& canvas, double x, double groundY) {
     const double topX = x + 40, topY = groundY - 330;
     canvas.moveTo(x, groundY);
     canvas.lineTo(topX, topY);
@@ -56,6 +58,8 @@ void sunshade(Canvas& canvas, double x, double groundY) {
     canvas.circle(topX, topY - 52, 9);
     canvas.sticker(pal::kCoral, 3);
 }
+
+namespace {
 
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 300, Rgba::hex(0x8fd6ff), Rgba::hex(0xe8f8ff));
@@ -85,8 +89,8 @@ void background(Canvas& canvas) {
     canvas.closePath();
     canvas.sticker({pal::kWhite, pal::kWhite, pal::kWhite}, 0);
     Scenery::ground(canvas, 452, pal::kSand);
-    palmTree(canvas, 1130, 640);
-    sunshade(canvas, 290, 650);
+    BeachTheme::palmTree(canvas, 1130, 640);
+    BeachTheme::sunshade(canvas, 290, 650);
     for (const auto& [x, y] : {std::pair{420.0, 690.0}, {960.0, 700.0}, {1040.0, 540.0}, {300.0, 520.0}}) {
         canvas.ellipse(x, y, 10, 7);
         canvas.sticker(pal::kPink, 3);

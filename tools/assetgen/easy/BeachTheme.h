@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,11 @@ namespace assetgen {
 class BeachTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A palm leaning right, about 330 tall, its foot at (x, groundY).
+    static void palmTree(Canvas& canvas, double x, double groundY);
+    // A striped beach umbrella about 360 wide, its pole in the sand at (x, groundY).
+    static void sunshade(Canvas& canvas, double x, double groundY);
 };
 
 }  // namespace assetgen

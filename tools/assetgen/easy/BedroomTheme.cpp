@@ -15,7 +15,9 @@ constexpr double kLine = PieceKit::kLine;
 constexpr double kPi = 3.14159265358979323846;
 const Tone kFur{Rgba::hex(0xf2cfa0), Rgba::hex(0xd49a62), Rgba::hex(0x8f5a31)};
 
-void bed(Canvas& canvas, double x, double floorY) {
+}  // namespace
+
+void BedroomTheme::bed(Canvas& canvas, double x, double floorY) {
     canvas.roundedRect(x, floorY - 300, 40, 330, 14);
     canvas.sticker(pal::kWood, 5);
     canvas.roundedRect(x + 30, floorY - 150, 420, 110, 30);
@@ -30,6 +32,8 @@ void bed(Canvas& canvas, double x, double floorY) {
     }
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     Scenery::wall(canvas, 470, {Rgba::hex(0xfff0f6), Rgba::hex(0xffdcea), pal::kPink.line},
                   Rgba::hex(0xffffff, 0.45));
@@ -43,7 +47,7 @@ void background(Canvas& canvas) {
     canvas.star(1060, 160, 26, 12);
     canvas.sticker(pal::kGold, 4);
     Scenery::floorBoards(canvas, 470, pal::kWood);
-    bed(canvas, 1010, 560);
+    BedroomTheme::bed(canvas, 1010, 560);
     Scenery::rug(canvas, Scenery::kCentreX, 590, 280, 80, pal::kSky, pal::kLavender);
     Scenery::twinkles(canvas, 200, 280, 900, 150, 6, 4, pal::kWhite.withAlpha(0.9));
     Scenery::spotlight(canvas, pal::kWhite.withAlpha(0.4));

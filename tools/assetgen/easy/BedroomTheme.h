@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,9 @@ namespace assetgen {
 class BedroomTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A bed seen from its head end at x, about 460 long, on `floorY`.
+    static void bed(Canvas& canvas, double x, double floorY);
 };
 
 }  // namespace assetgen

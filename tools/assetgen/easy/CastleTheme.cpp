@@ -15,7 +15,9 @@ constexpr double kLine = PieceKit::kLine;
 const Tone kStone{Rgba::hex(0xeee6fa), Rgba::hex(0xd5c8ec), Rgba::hex(0xa391c4)};
 const Tone kWood{Rgba::hex(0xe0a878), Rgba::hex(0xb87548), Rgba::hex(0x7a4525)};
 
-void archWindow(Canvas& canvas, double x, double y, double width, double height) {
+}  // namespace
+
+void CastleTheme::archWindow(Canvas& canvas, double x, double y, double width, double height) {
     cairo_t* cr = canvas.cairo();
     canvas.moveTo(x, y + height);
     canvas.lineTo(x, y + width / 2);
@@ -31,7 +33,7 @@ void archWindow(Canvas& canvas, double x, double y, double width, double height)
     canvas.twinkleSticker(x + width * 0.3, y + height * 0.3, 26, pal::kWhite);
 }
 
-void banner(Canvas& canvas, double x, double y, const Tone& tone) {
+void CastleTheme::banner(Canvas& canvas, double x, double y, const Tone& tone) {
     canvas.roundedRect(x - 60, y - 8, 120, 14, 7);
     canvas.sticker(pal::kGold, 4);
     canvas.moveTo(x - 46, y);
@@ -44,6 +46,8 @@ void banner(Canvas& canvas, double x, double y, const Tone& tone) {
     canvas.heart(x, y + 90, 50);
     canvas.sticker(pal::kGold, 4);
 }
+
+namespace {
 
 void torch(Canvas& canvas, double x, double y) {
     canvas.glow(x, y - 30, 80, pal::kGold.light.withAlpha(0.7));
@@ -69,10 +73,10 @@ void background(Canvas& canvas) {
             canvas.stroke(kStone.line.withAlpha(0.25), 3);
         }
     }
-    archWindow(canvas, 230, 60, 150, 260);
-    archWindow(canvas, 954, 60, 150, 260);
-    banner(canvas, 500, 40, pal::kLavender);
-    banner(canvas, 834, 40, pal::kSky);
+    CastleTheme::archWindow(canvas, 230, 60, 150, 260);
+    CastleTheme::archWindow(canvas, 954, 60, 150, 260);
+    CastleTheme::banner(canvas, 500, 40, pal::kLavender);
+    CastleTheme::banner(canvas, 834, 40, pal::kSky);
     torch(canvas, 417, 230);
     torch(canvas, 917, 230);
     Scenery::floorTiles(canvas, 500, {Rgba::hex(0xfff4e0), Rgba::hex(0xf2ddc0), Rgba::hex(0xc9a883)});

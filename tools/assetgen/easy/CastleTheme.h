@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,11 @@ namespace assetgen {
 class CastleTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A tall arched window with a cross of glazing bars; (x, y) is its top left.
+    static void archWindow(Canvas& canvas, double x, double y, double width, double height);
+    // A hanging banner with a gold heart, 92 wide and 220 long, hung from (x, y).
+    static void banner(Canvas& canvas, double x, double y, const Tone& tone);
 };
 
 }  // namespace assetgen

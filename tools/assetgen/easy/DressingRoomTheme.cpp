@@ -15,7 +15,9 @@ constexpr double kLine = PieceKit::kLine;
 constexpr double kPi = 3.14159265358979323846;
 const Tone kWhiteWood{Rgba::hex(0xffffff), Rgba::hex(0xf6eef6), Rgba::hex(0xc2a0c0)};
 
-void wardrobe(Canvas& canvas, double x, double floorY) {
+}  // namespace
+
+void DressingRoomTheme::wardrobe(Canvas& canvas, double x, double floorY) {
     canvas.roundedRect(x, floorY - 380, 240, 380, 20);
     canvas.sticker(kWhiteWood, 5);
     canvas.roundedRect(x + 16, floorY - 364, 100, 330, 12);
@@ -34,7 +36,7 @@ void wardrobe(Canvas& canvas, double x, double floorY) {
     canvas.sticker(pal::kRose, 3);
 }
 
-void vanity(Canvas& canvas, double x, double floorY) {
+void DressingRoomTheme::vanity(Canvas& canvas, double x, double floorY) {
     canvas.ellipse(x, floorY - 330, 90, 110);
     canvas.sticker(pal::kGold, 6);
     canvas.ellipse(x, floorY - 330, 74, 94);
@@ -61,6 +63,8 @@ void vanity(Canvas& canvas, double x, double floorY) {
     }
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     Scenery::wall(canvas, 480, {Rgba::hex(0xfbeeff), Rgba::hex(0xf0dcff), pal::kLavender.line},
                   Rgba::hex(0xffffff, 0.35));
@@ -71,8 +75,8 @@ void background(Canvas& canvas) {
         }
     }
     Scenery::floorBoards(canvas, 480, {Rgba::hex(0xfff0f4), Rgba::hex(0xf2d6e2), Rgba::hex(0xc49aae)});
-    vanity(canvas, 330, 560);
-    wardrobe(canvas, 1040, 580);
+    DressingRoomTheme::vanity(canvas, 330, 560);
+    DressingRoomTheme::wardrobe(canvas, 1040, 580);
     Scenery::rug(canvas, Scenery::kCentreX, 600, 260, 72, pal::kLavender, pal::kPink);
     Scenery::twinkles(canvas, 200, 40, 900, 380, 12, 23, pal::kWhite);
     Scenery::spotlight(canvas, pal::kWhite.withAlpha(0.45));

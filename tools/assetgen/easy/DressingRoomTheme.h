@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,11 @@ namespace assetgen {
 class DressingRoomTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A white wardrobe 240 wide and 430 tall, its left side at x, on `floorY`.
+    static void wardrobe(Canvas& canvas, double x, double floorY);
+    // A dressing table 260 wide with an oval mirror above it, centred on x, on `floorY`.
+    static void vanity(Canvas& canvas, double x, double floorY);
 };
 
 }  // namespace assetgen

@@ -16,7 +16,9 @@ const Tone kBarnRed{Rgba::hex(0xff9e9e), Rgba::hex(0xe85d5d), Rgba::hex(0xa8343c
 const Tone kHay{Rgba::hex(0xfff0a0), Rgba::hex(0xf2cc5a), Rgba::hex(0xb8902a)};
 const Tone kPigPink{Rgba::hex(0xffe0ea), Rgba::hex(0xffb3cb), Rgba::hex(0xd9708f)};
 
-void barn(Canvas& canvas, double x, double groundY) {
+}  // namespace
+
+void FarmTheme::barn(Canvas& canvas, double x, double groundY) {
     canvas.moveTo(x - 150, groundY);
     canvas.lineTo(x - 150, groundY - 200);
     canvas.lineTo(x, groundY - 310);
@@ -43,7 +45,7 @@ void barn(Canvas& canvas, double x, double groundY) {
     canvas.sticker(pal::kCream, 5);
 }
 
-void hayBale(Canvas& canvas, double x, double y) {
+void FarmTheme::hayBale(Canvas& canvas, double x, double y) {
     canvas.roundedRect(x - 70, y - 50, 140, 100, 20);
     canvas.sticker(kHay, 5);
     for (const double dy : {-20.0, 0.0, 20.0}) {
@@ -57,7 +59,7 @@ void hayBale(Canvas& canvas, double x, double y) {
     canvas.fill(kBarnRed.base.withAlpha(0.7));
 }
 
-void fence(Canvas& canvas, double x0, double x1, double y) {
+void FarmTheme::fence(Canvas& canvas, double x0, double x1, double y) {
     for (const double dy : {-60.0, -30.0}) {
         canvas.roundedRect(x0, y + dy, x1 - x0, 14, 6);
         canvas.sticker(pal::kWood, 4);
@@ -68,15 +70,17 @@ void fence(Canvas& canvas, double x0, double x1, double y) {
     }
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 470, Rgba::hex(0x9fd8ff), Rgba::hex(0xeaf8ff));
     Scenery::sun(canvas, 700, 90, 48);
     Scenery::cloud(canvas, 380, 100, 170);
     Scenery::hill(canvas, 400, 330, 600, {Rgba::hex(0xdaf6c4), Rgba::hex(0xbdeaa2), Rgba::hex(0x5f9f45)});
-    fence(canvas, 160, 560, 470);
-    barn(canvas, 1110, 480);
+    FarmTheme::fence(canvas, 160, 560, 470);
+    FarmTheme::barn(canvas, 1110, 480);
     Scenery::ground(canvas, 460, {Rgba::hex(0xd6f5b0), Rgba::hex(0xa6e08a), Rgba::hex(0x5f9f45)});
-    hayBale(canvas, 320, 580);
+    FarmTheme::hayBale(canvas, 320, 580);
     canvas.ellipse(Scenery::kCentreX, 590, 260, 90);
     canvas.sticker({Rgba::hex(0xf7e3c4), Rgba::hex(0xe8c89a), Rgba::hex(0xb89060)}, 0);
     for (const auto& [x, y] : {std::pair{240.0, 700.0}, {980.0, 620.0}, {1200.0, 700.0}, {900.0, 720.0}})

@@ -15,14 +15,16 @@ constexpr double kLine = PieceKit::kLine;
 constexpr double kPi = 3.14159265358979323846;
 const Tone kBrown{Rgba::hex(0xd9a57c), Rgba::hex(0xa86d45), Rgba::hex(0x6b3f22)};
 
-void bush(Canvas& canvas, double x, double y, double size) {
+}  // namespace
+
+void ForestTheme::bush(Canvas& canvas, double x, double y, double size) {
     for (const auto& [dx, dy, r] : {std::tuple{-0.5, 0.1, 0.42}, {0.5, 0.1, 0.42}, {0.0, -0.15, 0.55}}) {
         canvas.circle(x + dx * size, y + dy * size, r * size);
         canvas.sticker(pal::kLeaves, 4);
     }
 }
 
-void fallenLog(Canvas& canvas, double x, double y) {
+void ForestTheme::fallenLog(Canvas& canvas, double x, double y) {
     canvas.roundedRect(x - 90, y - 28, 180, 56, 28);
     canvas.sticker(kBrown, 5);
     canvas.ellipse(x + 80, y, 16, 28);
@@ -30,6 +32,8 @@ void fallenLog(Canvas& canvas, double x, double y) {
     canvas.ellipse(x + 80, y, 7, 13);
     canvas.stroke(kBrown.line.withAlpha(0.5), 3);
 }
+
+namespace {
 
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 480, Rgba::hex(0xc9efff), Rgba::hex(0xf0fff2));
@@ -41,9 +45,9 @@ void background(Canvas& canvas) {
     Scenery::pine(canvas, 1120, 520, 420, pal::kPine);
     Scenery::tree(canvas, 1270, 540, 300, pal::kLeaves);
     Scenery::ground(canvas, 470, {Rgba::hex(0xd9f5b8), Rgba::hex(0xa8de86), Rgba::hex(0x5f9f45)});
-    bush(canvas, 360, 560, 90);
-    bush(canvas, 1000, 580, 100);
-    fallenLog(canvas, 1160, 690);
+    ForestTheme::bush(canvas, 360, 560, 90);
+    ForestTheme::bush(canvas, 1000, 580, 100);
+    ForestTheme::fallenLog(canvas, 1160, 690);
     canvas.moveTo(470, 750);
     canvas.curveTo(560, 640, 620, 600, 667, 580);
     canvas.curveTo(714, 600, 774, 640, 864, 750);

@@ -14,7 +14,9 @@ namespace pal = palette;
 constexpr double kLine = PieceKit::kLine;
 constexpr double kPi = 3.14159265358979323846;
 
-void fence(Canvas& canvas, double x0, double x1, double groundY) {
+}  // namespace
+
+void GardenTheme::fence(Canvas& canvas, double x0, double x1, double groundY) {
     canvas.roundedRect(x0, groundY - 90, x1 - x0, 16, 6);
     canvas.sticker(pal::kCream, 4);
     for (double x = x0 + 6; x < x1 - 20; x += 46) {
@@ -28,6 +30,8 @@ void fence(Canvas& canvas, double x0, double x1, double groundY) {
     }
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 520, Rgba::hex(0x9fd8ff), Rgba::hex(0xe6f6ff));
     Scenery::sun(canvas, 960, 120, 58);
@@ -35,8 +39,8 @@ void background(Canvas& canvas) {
     Scenery::cloud(canvas, 820, 80, 150);
     Scenery::hill(canvas, 260, 330, 520, {pal::kMint.light, pal::kMint.base, pal::kMint.line});
     Scenery::hill(canvas, 1150, 360, 480, {Rgba::hex(0xc8f5df), Rgba::hex(0x9fe6c4), pal::kMint.line});
-    fence(canvas, 180, 500, 470);
-    fence(canvas, 860, 1334, 470);
+    GardenTheme::fence(canvas, 180, 500, 470);
+    GardenTheme::fence(canvas, 860, 1334, 470);
     Scenery::tree(canvas, 1200, 470, 300, pal::kMint);
     Scenery::ground(canvas, 460, {Rgba::hex(0xc9f2a8), Rgba::hex(0x9fdc7c), Rgba::hex(0x5ea845)});
     // A stepping-stone path leads into the middle, where the piece stands.

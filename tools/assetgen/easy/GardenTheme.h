@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,9 @@ namespace assetgen {
 class GardenTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A white picket fence from x0 to x1 standing on `groundY`.
+    static void fence(Canvas& canvas, double x0, double x1, double groundY);
 };
 
 }  // namespace assetgen

@@ -15,7 +15,9 @@ constexpr double kLine = PieceKit::kLine;
 const Tone kSteel{Rgba::hex(0xf4f6fb), Rgba::hex(0xc9cfdc), Rgba::hex(0x7d869c)};
 const Tone kBread{Rgba::hex(0xffe0a8), Rgba::hex(0xe9a95e), Rgba::hex(0xa86a2c)};
 
-void cupboard(Canvas& canvas, double x, double y, double width, double height) {
+}  // namespace
+
+void KitchenTheme::cupboard(Canvas& canvas, double x, double y, double width, double height) {
     canvas.roundedRect(x, y, width, height, 12);
     canvas.sticker(pal::kMint, 5);
     canvas.roundedRect(x + 14, y + 14, width / 2 - 21, height - 28, 8);
@@ -28,7 +30,7 @@ void cupboard(Canvas& canvas, double x, double y, double width, double height) {
     }
 }
 
-void plateRack(Canvas& canvas, double x, double y) {
+void KitchenTheme::plateRack(Canvas& canvas, double x, double y) {
     Scenery::shelf(canvas, x, y, 220, pal::kWood);
     for (int i = 0; i < 4; ++i) {
         canvas.ellipse(x + 40 + i * 48, y - 36, 22, 36);
@@ -38,6 +40,8 @@ void plateRack(Canvas& canvas, double x, double y) {
     }
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 520, Rgba::hex(0xfffaf0), Rgba::hex(0xfff0dc));
     for (double y = 300; y < 520; y += 44) {
@@ -46,10 +50,10 @@ void background(Canvas& canvas) {
             canvas.fill((static_cast<int>((x + y) / 44) % 2) ? Rgba::hex(0xdff6ff) : Rgba::hex(0xffffff));
         }
     }
-    cupboard(canvas, 200, 30, 260, 170);
-    cupboard(canvas, 880, 30, 260, 170);
+    KitchenTheme::cupboard(canvas, 200, 30, 260, 170);
+    KitchenTheme::cupboard(canvas, 880, 30, 260, 170);
     Scenery::window(canvas, 560, 60, 214, 170, Rgba::hex(0x9fd8ff), pal::kCoral);
-    plateRack(canvas, 1010, 370);
+    KitchenTheme::plateRack(canvas, 1010, 370);
     // Red gingham on the table where the piece sits.
     canvas.roundedRect(-10, 520, Scenery::kWidth + 20, 240, 0);
     canvas.sticker(pal::kWood, 0);

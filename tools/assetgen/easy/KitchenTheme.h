@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,11 @@ namespace assetgen {
 class KitchenTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A mint wall cupboard with two doors; (x, y) is its top left.
+    static void cupboard(Canvas& canvas, double x, double y, double width, double height);
+    // A shelf 220 long with four plates standing on it; its top is at y.
+    static void plateRack(Canvas& canvas, double x, double y);
 };
 
 }  // namespace assetgen

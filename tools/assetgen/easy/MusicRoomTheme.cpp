@@ -14,7 +14,9 @@ namespace pal = palette;
 constexpr double kLine = PieceKit::kLine;
 const Tone kDarkWood{Rgba::hex(0xc48b6c), Rgba::hex(0x9a5b3e), Rgba::hex(0x6b3a25)};
 
-void curtain(Canvas& canvas, double edge, double side) {
+}  // namespace
+
+void MusicRoomTheme::curtain(Canvas& canvas, double edge, double side) {
     const double inner = edge + side * 300;
     canvas.moveTo(edge, 0);
     canvas.lineTo(inner, 0);
@@ -31,7 +33,7 @@ void curtain(Canvas& canvas, double edge, double side) {
     canvas.sticker(pal::kGold, 4);
 }
 
-void note(Canvas& canvas, double x, double y, double size, const Tone& tone) {
+void MusicRoomTheme::note(Canvas& canvas, double x, double y, double size, const Tone& tone) {
     canvas.moveTo(x + size * 0.3, y);
     canvas.lineTo(x + size * 0.3, y - size);
     canvas.lineTo(x + size * 0.8, y - size * 0.8);
@@ -39,6 +41,8 @@ void note(Canvas& canvas, double x, double y, double size, const Tone& tone) {
     canvas.ellipse(x, y, size * 0.36, size * 0.26);
     canvas.sticker(tone, size * 0.06);
 }
+
+namespace {
 
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 520, Rgba::hex(0xfff0f6), Rgba::hex(0xf6dcf0));
@@ -54,9 +58,9 @@ void background(Canvas& canvas) {
                                      {860.0, 190.0, pal::kSky},
                                      {560.0, 150.0, pal::kMint},
                                      {780.0, 280.0, pal::kRose}})
-        note(canvas, x, y, 50, tone);
-    curtain(canvas, 0, 1);
-    curtain(canvas, Scenery::kWidth, -1);
+        MusicRoomTheme::note(canvas, x, y, 50, tone);
+    MusicRoomTheme::curtain(canvas, 0, 1);
+    MusicRoomTheme::curtain(canvas, Scenery::kWidth, -1);
     canvas.roundedRect(-10, -10, Scenery::kWidth + 20, 60, 0);
     canvas.sticker(pal::kVelvet, 5);
     for (double x = 0; x < Scenery::kWidth; x += 70) {
@@ -116,7 +120,7 @@ void trumpet(Canvas& canvas) {
     }
     canvas.roundedRect(-50, -8, 8, 8, 2);
     canvas.sticker(pal::kGold, 2.5);
-    note(canvas, 40, -34, 18, pal::kSky);
+    MusicRoomTheme::note(canvas, 40, -34, 18, pal::kSky);
 }
 
 void drum(Canvas& canvas) {
@@ -173,8 +177,8 @@ void piano(Canvas& canvas) {
     canvas.sticker(pal::kLavender, kLine);
     canvas.roundedRect(-40, -32, 80, 16, 4);
     canvas.sticker(pal::kCream, 2);
-    note(canvas, -18, -20, 12, pal::kRose);
-    note(canvas, 14, -22, 12, pal::kSky);
+    MusicRoomTheme::note(canvas, -18, -20, 12, pal::kRose);
+    MusicRoomTheme::note(canvas, 14, -22, 12, pal::kSky);
     canvas.roundedRect(-46, 0, 92, 26, 4);
     canvas.sticker({pal::kWhite, pal::kWhite, pal::kLavender.line}, kLine);
     for (int i = 1; i < 8; ++i) {

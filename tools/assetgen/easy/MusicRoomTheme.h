@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,11 @@ namespace assetgen {
 class MusicRoomTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A velvet curtain 640 long hanging from the top at `edge`, reaching 300 towards `side` (+1 or -1).
+    static void curtain(Canvas& canvas, double edge, double side);
+    // A music note `size` tall whose head is at (x, y).
+    static void note(Canvas& canvas, double x, double y, double size, const Tone& tone);
 };
 
 }  // namespace assetgen

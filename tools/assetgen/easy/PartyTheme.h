@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,9 @@ namespace assetgen {
 class PartyTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // Three balloons about 250 wide, centred on (x, y).
+    static void balloonBunch(Canvas& canvas, double x, double y);
 };
 
 }  // namespace assetgen

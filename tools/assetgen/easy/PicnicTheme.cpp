@@ -16,7 +16,9 @@ const Tone kGrass{Rgba::hex(0xd6f5b0), Rgba::hex(0xa6e08a), Rgba::hex(0x5f9f45)}
 const Tone kWicker{Rgba::hex(0xf7d9a8), Rgba::hex(0xe0aa66), Rgba::hex(0x9c6a33)};
 const Tone kRed{Rgba::hex(0xffa3a3), Rgba::hex(0xf2545b), Rgba::hex(0xb02a3a)};
 
-void basket(Canvas& canvas, double x, double y) {
+}  // namespace
+
+void PicnicTheme::basket(Canvas& canvas, double x, double y) {
     canvas.moveTo(x - 70, y - 40);
     canvas.curveTo(x - 70, y - 130, x + 70, y - 130, x + 70, y - 40);
     canvas.stroke(kWicker.line, 12);
@@ -32,6 +34,8 @@ void basket(Canvas& canvas, double x, double y) {
         canvas.stroke(kWicker.line.withAlpha(0.5), 4);
     }
 }
+
+namespace {
 
 void blanket(Canvas& canvas) {
     const auto shape = [&] {
@@ -72,7 +76,7 @@ void background(Canvas& canvas) {
     Scenery::tree(canvas, 1160, 500, 420, pal::kLeaves);
     Scenery::ground(canvas, 450, kGrass);
     blanket(canvas);
-    basket(canvas, 1120, 620);
+    PicnicTheme::basket(canvas, 1120, 620);
     for (const auto& [x, y, tone] : {std::tuple{260.0, 540.0, pal::kPink},
                                      {330.0, 660.0, pal::kLemon},
                                      {230.0, 700.0, pal::kLavender},

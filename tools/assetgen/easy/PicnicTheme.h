@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,9 @@ namespace assetgen {
 class PicnicTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A picnic basket 180 wide with its handle up, centred on (x, y).
+    static void basket(Canvas& canvas, double x, double y);
 };
 
 }  // namespace assetgen

@@ -15,7 +15,9 @@ constexpr double kLine = PieceKit::kLine;
 constexpr double kPi = 3.14159265358979323846;
 const Tone kMoonRock{Rgba::hex(0xf4efff), Rgba::hex(0xd8cff0), Rgba::hex(0x9a8cc4)};
 
-void planet(Canvas& canvas, double x, double y, double r, const Tone& tone, bool ring) {
+}  // namespace
+
+void SpaceTheme::planet(Canvas& canvas, double x, double y, double r, const Tone& tone, bool ring) {
     canvas.circle(x, y, r);
     canvas.sticker(tone, 4);
     canvas.shine(x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.2, 0.6);
@@ -29,15 +31,17 @@ void planet(Canvas& canvas, double x, double y, double r, const Tone& tone, bool
     canvas.restore();
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     // A twilight sky rather than black, so the dark silhouette in the middle still stands out.
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, Scenery::kHeight, Rgba::hex(0x7c6cc8),
                       Rgba::hex(0xd9b8f2));
     Scenery::twinkles(canvas, 20, 20, 1290, 480, 40, 13, pal::kWhite.withAlpha(0.9));
     Scenery::twinkles(canvas, 20, 20, 1290, 480, 12, 17, pal::kLemon.light);
-    planet(canvas, 300, 140, 50, pal::kPeach, true);
-    planet(canvas, 1080, 220, 36, pal::kMint, false);
-    planet(canvas, 980, 90, 18, pal::kPink, false);
+    SpaceTheme::planet(canvas, 300, 140, 50, pal::kPeach, true);
+    SpaceTheme::planet(canvas, 1080, 220, 36, pal::kMint, false);
+    SpaceTheme::planet(canvas, 980, 90, 18, pal::kPink, false);
     for (const auto& [x, y, len] : {std::tuple{560.0, 80.0, 120.0}}) {
         canvas.moveTo(x, y);
         canvas.lineTo(x - len, y - len * 0.4);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,9 @@ namespace assetgen {
 class SpaceTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A planet of radius r at (x, y), with a gold ring when `ring`.
+    static void planet(Canvas& canvas, double x, double y, double r, const Tone& tone, bool ring);
 };
 
 }  // namespace assetgen

@@ -14,7 +14,9 @@ namespace {
 namespace pal = palette;
 constexpr double kLine = PieceKit::kLine;
 
-void toyBox(Canvas& canvas, double x, double y) {
+}  // namespace
+
+void ToyRoomTheme::toyBox(Canvas& canvas, double x, double y) {
     canvas.roundedRect(x, y, 260, 150, 16);
     canvas.sticker(pal::kSky, 5);
     canvas.roundedRect(x - 12, y - 30, 284, 40, 14);
@@ -22,6 +24,8 @@ void toyBox(Canvas& canvas, double x, double y) {
     canvas.star(x + 130, y + 75, 40, 18);
     canvas.sticker(pal::kGold, 4);
 }
+
+namespace {
 
 void playMat(Canvas& canvas) {
     const Tone tiles[] = {pal::kPink, pal::kMint, pal::kLemon, pal::kSky};
@@ -60,7 +64,7 @@ void background(Canvas& canvas) {
     }
     Scenery::floorBoards(canvas, 470, pal::kWood);
     playMat(canvas);
-    toyBox(canvas, 1040, 540);
+    ToyRoomTheme::toyBox(canvas, 1040, 540);
     Scenery::spotlight(canvas, pal::kWhite.withAlpha(0.45));
     Scenery::floorShadow(canvas, 570, 170);
 }

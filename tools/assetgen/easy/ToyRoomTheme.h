@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,9 @@ namespace assetgen {
 class ToyRoomTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A toy box 260 by 150 with a star on it; (x, y) is its top left below the lid.
+    static void toyBox(Canvas& canvas, double x, double y);
 };
 
 }  // namespace assetgen

@@ -16,7 +16,9 @@ constexpr double kPi = 3.14159265358979323846;
 const Tone kSeaweed{Rgba::hex(0xb8f0c0), Rgba::hex(0x62c98a), Rgba::hex(0x2f8a5a)};
 const Tone kOrange{Rgba::hex(0xffd7a8), Rgba::hex(0xffa45c), Rgba::hex(0xc86a24)};
 
-void seaweed(Canvas& canvas, double x, double groundY, double height) {
+}  // namespace
+
+void UnderseaTheme::seaweed(Canvas& canvas, double x, double groundY, double height) {
     canvas.moveTo(x - 10, groundY);
     for (int i = 0; i < 4; ++i) {
         const double y0 = groundY - i * height / 4, y1 = y0 - height / 4;
@@ -33,7 +35,7 @@ void seaweed(Canvas& canvas, double x, double groundY, double height) {
     canvas.sticker(kSeaweed, 4);
 }
 
-void coral(Canvas& canvas, double x, double groundY, double size, const Tone& tone) {
+void UnderseaTheme::coral(Canvas& canvas, double x, double groundY, double size, const Tone& tone) {
     const auto branch = [&](double x0, double y0, double x1, double y1, double width) {
         canvas.moveTo(x0, y0);
         canvas.lineTo(x1, y1);
@@ -53,6 +55,8 @@ void coral(Canvas& canvas, double x, double groundY, double size, const Tone& to
         fillBranch(x + p[0] * s, groundY + p[1] * s, x + p[2] * s, groundY + p[3] * s, p[4] * s);
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, Scenery::kHeight, Rgba::hex(0xb8ecff),
                       Rgba::hex(0x58b4e8));
@@ -65,12 +69,12 @@ void background(Canvas& canvas) {
         canvas.fill(pal::kWhite.withAlpha(0.12));
     }
     Scenery::ground(canvas, 600, pal::kSand);
-    seaweed(canvas, 260, 640, 260);
-    seaweed(canvas, 330, 660, 180);
-    seaweed(canvas, 1240, 650, 300);
-    coral(canvas, 420, 650, 160, pal::kCoral);
-    coral(canvas, 1080, 660, 200, pal::kPink);
-    coral(canvas, 1180, 700, 120, pal::kLavender);
+    UnderseaTheme::seaweed(canvas, 260, 640, 260);
+    UnderseaTheme::seaweed(canvas, 330, 660, 180);
+    UnderseaTheme::seaweed(canvas, 1240, 650, 300);
+    UnderseaTheme::coral(canvas, 420, 650, 160, pal::kCoral);
+    UnderseaTheme::coral(canvas, 1080, 660, 200, pal::kPink);
+    UnderseaTheme::coral(canvas, 1180, 700, 120, pal::kLavender);
     for (const auto& [x, y, r] : {std::tuple{930.0, 680.0, 46.0}, {220.0, 700.0, 36.0}}) {
         canvas.ellipse(x, y, r * 1.4, r);
         canvas.sticker({Rgba::hex(0xe2dcf0), Rgba::hex(0xb8b0d0), Rgba::hex(0x7d7398)}, 5);

@@ -15,7 +15,9 @@ constexpr double kLine = PieceKit::kLine;
 constexpr double kPi = 3.14159265358979323846;
 const Tone kSnow{Rgba::hex(0xffffff), Rgba::hex(0xeef4ff), Rgba::hex(0x9fb4d8)};
 
-void snowflake(Canvas& canvas, double x, double y, double size) {
+}  // namespace
+
+void WinterTheme::snowflake(Canvas& canvas, double x, double y, double size) {
     for (int i = 0; i < 3; ++i) {
         const double a = i * kPi / 3;
         canvas.moveTo(x - std::cos(a) * size, y - std::sin(a) * size);
@@ -24,7 +26,7 @@ void snowflake(Canvas& canvas, double x, double y, double size) {
     }
 }
 
-void snowyPine(Canvas& canvas, double x, double groundY, double height) {
+void WinterTheme::snowyPine(Canvas& canvas, double x, double groundY, double height) {
     Scenery::pine(canvas, x, groundY, height, pal::kPine);
     const double s = height / 100;
     for (int tier = 0; tier < 3; ++tier) {
@@ -38,14 +40,16 @@ void snowyPine(Canvas& canvas, double x, double groundY, double height) {
     }
 }
 
+namespace {
+
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 500, Rgba::hex(0xb8dcff), Rgba::hex(0xeef6ff));
     Scenery::hill(canvas, 250, 300, 520, kSnow);
     Scenery::hill(canvas, 1100, 330, 560, kSnow);
-    snowyPine(canvas, 280, 420, 200);
-    snowyPine(canvas, 400, 460, 160);
-    snowyPine(canvas, 1000, 450, 220);
-    snowyPine(canvas, 1180, 480, 300);
+    WinterTheme::snowyPine(canvas, 280, 420, 200);
+    WinterTheme::snowyPine(canvas, 400, 460, 160);
+    WinterTheme::snowyPine(canvas, 1000, 450, 220);
+    WinterTheme::snowyPine(canvas, 1180, 480, 300);
     Scenery::ground(canvas, 470, kSnow);
     // A frozen pond in the middle, for the piece to stand on.
     canvas.ellipse(Scenery::kCentreX, 590, 280, 80);
@@ -64,7 +68,7 @@ void background(Canvas& canvas) {
                                   {640.0, 220.0, 8.0},
                                   {1240.0, 260.0, 10.0},
                                   {140.0, 380.0, 11.0}})
-        snowflake(canvas, x, y, s);
+        WinterTheme::snowflake(canvas, x, y, s);
     Scenery::spotlight(canvas, pal::kWhite.withAlpha(0.35));
 }
 
@@ -152,7 +156,7 @@ void woollyHat(Canvas& canvas) {
     canvas.sticker(pal::kPink, kLine);
     canvas.circle(0, -34, 14);
     canvas.sticker(kSnow, kLine);
-    snowflake(canvas, 0, -6, 8);
+    WinterTheme::snowflake(canvas, 0, -6, 8);
 }
 
 }  // namespace

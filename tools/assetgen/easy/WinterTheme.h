@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "easy/EasyTheme.h"
 
 namespace assetgen {
@@ -8,6 +9,11 @@ namespace assetgen {
 class WinterTheme {
 public:
     [[nodiscard]] static EasyTheme theme();
+
+    // A six-armed white snowflake, `size` from the middle to a tip.
+    static void snowflake(Canvas& canvas, double x, double y, double size);
+    // A pine with snow on its tiers, standing on `groundY`.
+    static void snowyPine(Canvas& canvas, double x, double groundY, double height);
 };
 
 }  // namespace assetgen
