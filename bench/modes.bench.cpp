@@ -37,8 +37,7 @@ void setUpOnce() {
         AudioEngine::init(false);
         Director::getInstance()->setFrameSize(Size(1334.f, 750.f));
         Director::getInstance()->setDesignResolutionSize(1334.f, 750.f, ResolutionPolicy::FixedWidth);
-        for (const LoadingGroup& group : LoadingGroups::all())
-            LoadingGroups::load(group);
+        LoadingGroups::loadAll();
         ModeSheets::loadEasy();
         return true;
     }();

@@ -16,8 +16,7 @@ namespace {
 
 // What the loading screens would have done before a mode: every sheet in, the mode's music on.
 void prepareMode(const std::string& music) {
-    for (const LoadingGroup& group : LoadingGroups::all())
-        LoadingGroups::load(group);
+    LoadingGroups::loadAll();
     ModeSheets::loadEasy();
     if (AudioManager::bMusic)
         AudioManager::_audioID = engine::AudioEngine::play2d(music, true, AudioManager::volumeBgMusic);

@@ -27,6 +27,7 @@
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "puzzle/BallEndGame.h"
+#include "puzzle/DropShadow.h"
 #include "puzzle/PuzzleButtons.h"
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
@@ -243,20 +244,7 @@ void EasyMode::addDropShadows() {
     for (size_t i = 0; i < pieces.size(); ++i) {
         Sprite* piece = pieces[i];
         piece->setTag(static_cast<int>(i));
-        Sprite* shadow = Sprite::createWithSpriteFrame(piece->getSpriteFrame());
-        if (!shadow)
-            shadow = Sprite::create();
-        shadow->setTag(static_cast<int>(i));
-        shadow->setRotation(piece->getRotation());
-        shadow->setVisible(true);
-        const engine::Size size = shadow->getContentSize();
-        shadow->setPosition(Vec2(size.width / 2.f, size.height / 2.f - 20.f));
-        shadow->setContentSize(piece->getContentSize());
-        shadow->setColor(engine::Color3B::BLACK);
-        shadow->setOpacity(100);
-        shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
-        piece->addChild(shadow, -1);
-        dropShadows.push_back(shadow);
+        dropShadows.push_back(DropShadow::addTo(piece, static_cast<int>(i)));
     }
 }
 

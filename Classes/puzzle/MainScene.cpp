@@ -23,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/textures/TextureCache.h"
 #include "puzzle/BallEndGame.h"
+#include "puzzle/DropShadow.h"
 #include "puzzle/PuzzleButtons.h"
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
@@ -214,20 +215,10 @@ void MainScene::addPiece(int index, const std::string& name) {
     silhouette->setScale(kHeldScale);
     Sprite* marker = Sprite::create("cham.png");
     contentLayer->addChild(marker, 0);
-    Sprite* shadow = Sprite::createWithSpriteFrame(piece->getSpriteFrame());
-    if (!shadow)
-        shadow = Sprite::create();
-    shadow->setTag(index);
-    const engine::Size size = shadow->getContentSize();
-    shadow->setPosition(Vec2(size.width / 2.f, size.height / 2.f - 20.f));
-    shadow->setColor(engine::Color3B::BLACK);
-    shadow->setOpacity(100);
-    shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
-    piece->addChild(shadow, -1);
     pieces.push_back(piece);
     silhouettes.push_back(silhouette);
     homeMarkers.push_back(marker);
-    dropShadows.push_back(shadow);
+    dropShadows.push_back(DropShadow::addTo(piece, index));
     touchEvent(piece);
 }
 

@@ -57,3 +57,8 @@ void LoadingGroups::load(const LoadingGroup& group) {
     for (const char* texture : group.textures)
         engine::TextureCache::getInstance()->addImage(texture);
 }
+
+void LoadingGroups::loadAll() {
+    for (const LoadingGroup& group : all())
+        load(group);
+}

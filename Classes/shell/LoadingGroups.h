@@ -19,4 +19,6 @@ struct LoadingGroups {
     [[nodiscard]] static const std::vector<LoadingGroup>& all();
     // Performs one group: the texture key first, then the sheets, then the single textures.
     static void load(const LoadingGroup& group);
+    // Every group at once, for screens entered without the loading screen (tests, `--start`).
+    static void loadAll();
 };

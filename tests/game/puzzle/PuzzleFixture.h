@@ -13,8 +13,7 @@ class PuzzleFixture : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        for (const LoadingGroup& group : LoadingGroups::all())
-            LoadingGroups::load(group);
+        LoadingGroups::loadAll();
         ModeSheets::loadEasy();
     }
 
