@@ -49,6 +49,8 @@ constexpr int kPieceZ = 21;
 constexpr int kDraggedZ = 1002;
 constexpr int kSparkleZ = 500;
 constexpr int kBallGameZ = 1001;
+// Replay removes the finished level's ball game by this name.
+constexpr const char* kBallGameName = "ballEndGame";
 constexpr float kFrameStep = 220.f;
 constexpr float kWaitingScale = 0.3f;
 constexpr float kReturnSeconds = 0.6f;
@@ -195,6 +197,7 @@ void EasyMode::randomSprite() {
     touchEvent();
     savedPieces = pieces;
     savedTargetMarkers = targetMarkers;
+    savedHomeFrames = homeFrames;
 }
 
 void EasyMode::addBackground(const std::string& backgroundName) {
@@ -273,8 +276,11 @@ void EasyMode::placePieces() {
                 break;
         }
     }
-    for (size_t k = 0; k < pieces.size(); ++k)
-        pieces[k]->setPosition(frames[static_cast<size_t>(frameOf[k])]->getPosition());
+    homeFrames.clear();
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        homeFrames.push_back(frames[static_cast<size_t>(frameOf[k])]);
+        pieces[k]->setPosition(homeFrames.back()->getPosition());
+    }
 }
 
 // --- Dragging -----------------------------------------------------------------------------------------
@@ -320,7 +326,8 @@ void EasyMode::onPieceTouchEnded(engine::Touch* touch, Sprite* piece) {
     const Vec2 location = touch->getLocation();
     for (size_t i = 0; i < pieces.size(); ++i) {
         const engine::Rect box = pieces[i]->getBoundingBox();
-        const engine::Rect target(targetMarkers[i]->getPosition(), targetMarkers[i]->getContentSize());
+        // Centred on the marker, like the silhouette: a drop is judged the same way in every direction.
+        const engine::Rect target = targetMarkers[i]->getBoundingBox();
         engine::log("sprites.size(): %d", static_cast<int>(pieces.size()));
         if (!box.containsPoint(location)) {
             engine::log("Not Touch in Shape_Off");
@@ -359,14 +366,15 @@ void EasyMode::placeCorrectPiece(size_t index) {
     }
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index));
     targetMarkers.erase(targetMarkers.begin() + static_cast<std::ptrdiff_t>(index));
+    homeFrames.erase(homeFrames.begin() + static_cast<std::ptrdiff_t>(index));
     engine::log("win : %d", placedCount);
     winGame();
 }
 
 void EasyMode::setPosByAction() {
-    for (size_t i = 0; i < pieces.size() && i < frames.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < homeFrames.size(); ++i) {
         pieces[i]->stopAllActions();
-        const Vec2 home = frames[i]->getPosition() - pieces[i]->getPosition();
+        const Vec2 home = homeFrames[i]->getPosition() - pieces[i]->getPosition();
         pieces[i]->runAction(
             engine::EaseElasticOut::create(engine::MoveBy::create(kReturnSeconds, home), kElasticPeriod));
     }
@@ -392,7 +400,7 @@ void EasyMode::winGame() {
     BallEndGame* balls = BallEndGame::create();
     balls->setPosition(Vec2(0.f, 0.f));
     balls->startEasy();
-    addChild(balls, kBallGameZ);
+    addChild(balls, kBallGameZ, kBallGameName);
 }
 
 void EasyMode::update(float dt) {
@@ -493,8 +501,10 @@ void EasyMode::imagePlayAgain() {
             (*button)->removeFromParent();
         *button = nullptr;
     }
+    removeChildByName(kBallGameName, true);
     pieces = savedPieces;
     targetMarkers = savedTargetMarkers;
+    homeFrames = savedHomeFrames;
     for (size_t i = 0; i < pieces.size(); ++i)
         restorePiece(i);
     silhouette->setVisible(true);
@@ -508,8 +518,9 @@ void EasyMode::restorePiece(size_t index) {
     frames[index]->runAction(engine::FadeIn::create(0.5f));
     dispatcher()->resumeEventListenersForTarget(piece);
     piece->setVisible(true);
-    // Reversed: the correct piece goes to the bottom frame.
-    piece->runAction(engine::MoveTo::create(0.4f, frames[2 - index]->getPosition()));
+    // Reversed: the correct piece goes to the bottom frame, and springs back there after a miss.
+    homeFrames[index] = frames[frames.size() - 1 - index];
+    piece->runAction(engine::MoveTo::create(0.4f, homeFrames[index]->getPosition()));
     if (h <= 900.f) {
         engine::log("IPHONE________________________________________SCALE");
         piece->runAction(engine::ScaleTo::create(0.4f, 0.3f));

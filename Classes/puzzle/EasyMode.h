@@ -96,8 +96,11 @@ private:
     std::vector<engine::Sprite*> targetMarkers;
     std::vector<engine::Sprite*> frames;
     std::vector<engine::Sprite*> dropShadows;
+    // The frame each loose piece waits in, index-aligned with the pieces: a miss sends it back there.
+    std::vector<engine::Sprite*> homeFrames;
     std::vector<engine::Sprite*> savedPieces;
     std::vector<engine::Sprite*> savedTargetMarkers;
+    std::vector<engine::Sprite*> savedHomeFrames;
     float frameSpacing = 1.f;
     int placedCount = 0;
     bool finished = false;

@@ -1,8 +1,11 @@
 #include "puzzle/EasyMode.h"
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "engine/automation/SceneDumper.h"
+#include "engine/base/Random.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Sprite.h"
 #include "game/puzzle/PuzzleFixture.h"
@@ -23,6 +26,17 @@ protected:
         ZorvikManager::getInstance()->setNumberOfPrincessPlayed(0);
     }
 
+    // The next level's correct piece is `name`.
+    static void nextPieceIs(const std::string& name) {
+        const auto& names = EasyMode::pieceNames();
+        std::vector<int> bag(names.size());
+        std::iota(bag.begin(), bag.end(), 0);
+        const auto wanted = std::find(names.begin(), names.end(), name) - names.begin();
+        std::swap(bag[0], bag[static_cast<size_t>(wanted)]);
+        AudioManager::_ranEasyAnimal = bag;
+        AudioManager::current_easy_index = 0;
+    }
+
     EasyMode* startLevel() {
         runScene(EasyMode::createScene());
         return mainLayer<EasyMode>();
@@ -38,6 +52,20 @@ protected:
         dragOnto(level->getCorrectPiece(), level->getSilhouette());
         step(7.9f + 3.6f);
         return level;
+    }
+
+    static std::vector<Vec2> positionsOf(const std::vector<engine::Sprite*>& pieces) {
+        std::vector<Vec2> positions;
+        for (const engine::Sprite* piece : pieces)
+            positions.push_back(piece->getPosition());
+        return positions;
+    }
+
+    static int ballGamesIn(engine::Node* level) {
+        const auto& children = level->getChildren();
+        return static_cast<int>(std::count_if(children.begin(), children.end(), [](engine::Node* child) {
+            return dynamic_cast<BallEndGame*>(child) != nullptr;
+        }));
     }
 
     std::string scene() const {
@@ -128,6 +156,50 @@ TEST_F(EasyModeTest, ADistractorOnTheSilhouetteFailsAndSpringsBack) {
     EXPECT_NEAR(distractor->getPositionY(), level->getFrames()[1]->getPositionY(), 1.f);
 }
 
+TEST_F(EasyModeTest, TheRightPieceDroppedOnAnyHalfOfItsSilhouetteWins) {
+    struct Case {
+        const char* half;
+        Vec2 direction;
+    };
+    const Case cases[] = {
+        {"left", {-1.f, 0.f}}, {"right", {1.f, 0.f}}, {"lower", {0.f, -1.f}}, {"upper", {0.f, 1.f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.half);
+        nextPieceIs("BG8_5");  // the cherries: two round fruits side by side
+        EasyMode* level = startLevel();
+        const engine::Size size = level->getSilhouette()->getContentSize();
+        const Vec2 onHalf = level->getSilhouette()->getPosition() +
+                            Vec2(c.direction.x * size.width / 5.f, c.direction.y * size.height / 5.f);
+        drag(level->getCorrectPiece()->getPosition(), onHalf, 0.3f);
+        EXPECT_EQ(level->getPlacedCount(), 1);
+        EXPECT_TRUE(level->isFinished());
+    }
+}
+
+TEST_F(EasyModeTest, AWrongDropLeavesEveryPieceInItsOwnFrame) {
+    AudioManager::guideEasy = false;
+    std::set<std::string> placements;
+    for (uint32_t seed = 1; seed <= 30 && placements.size() < 3; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::setSeed(seed);
+        EasyMode* level = startLevel();
+        const auto placement =
+            std::find_if(logLines().rbegin(), logLines().rend(),
+                         [](const std::string& line) { return line.find("ranpos") != std::string::npos; });
+        ASSERT_NE(placement, logLines().rend());
+        placements.insert(*placement);
+        const std::vector<Vec2> waiting = positionsOf(level->getPieces());
+        dragOnto(level->getPieces()[1], level->getSilhouette());
+        step(1.f);
+        const std::vector<engine::Sprite*>& pieces = level->getPieces();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_NEAR(pieces[i]->getPositionX(), waiting[i].x, 1.f) << "piece " << i;
+            EXPECT_NEAR(pieces[i]->getPositionY(), waiting[i].y, 1.f) << "piece " << i;
+        }
+    }
+    EXPECT_EQ(placements.size(), 3u) << "every placement was tried";
+}
+
 TEST_F(EasyModeTest, TheGuideIsStoredOnlyByTheFirstCorrectDrop) {
     EasyMode* level = startLevel();
     runScene(engine::Scene::create());
@@ -179,6 +251,28 @@ TEST_F(EasyModeTest, ReplayPutsTheCorrectPieceInTheBottomFrame) {
     EXPECT_EQ(level->getPieces().front(), level->getCorrectPiece());
     EXPECT_EQ(level->getCorrectPiece()->getPosition(), level->getFrames()[2]->getPosition());
     EXPECT_FLOAT_EQ(level->getCorrectPiece()->getScale(), 0.3f);
-    EXPECT_NE(findByClass("BallEndGame", level), nullptr) << "the balls stay";
+    EXPECT_EQ(findByClass("BallEndGame", level), nullptr) << "the finished level's balls go";
     EXPECT_TRUE(logged("IPHONE________________________________________SCALE"));
+
+    // A miss sends every piece back to its reversed frame.
+    dragOnto(level->getPieces()[1], level->getSilhouette());
+    step(1.f);
+    const std::vector<engine::Sprite*>& pieces = level->getPieces();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_NEAR(pieces[i]->getPositionX(), level->getFrames()[2 - i]->getPositionX(), 1.f) << i;
+        EXPECT_NEAR(pieces[i]->getPositionY(), level->getFrames()[2 - i]->getPositionY(), 1.f) << i;
+    }
+}
+
+TEST_F(EasyModeTest, ManyReplaysLeaveOneBallGame) {
+    EasyMode* level = winAndWaitForButtons();
+    for (int round = 2; round <= 25; ++round) {
+        SCOPED_TRACE(round);
+        tap(level->getChildByTag(EasyMode::kReplayButtonTag)->getPosition());
+        step(0.5f);
+        dragOnto(level->getCorrectPiece(), level->getSilhouette());
+        ASSERT_TRUE(level->isFinished()) << "the drop reached the piece";
+        EXPECT_EQ(ballGamesIn(level), 1);
+        step(7.9f + 3.6f);
+    }
 }
