@@ -171,8 +171,13 @@ void MainScene::addBottomBar() {
 void MainScene::guide() {
     if (pieces.empty() || silhouettes.empty())
         return;
-    AudioManager::getInstance()->guide(SettingsKeys::kGuideNormal, pieces[0]->getPosition(),
-                                       silhouettes[0]->getPosition(), pieces[0], silhouettes[0], this, 0.f);
+    // The hand lives in this layer, the pieces in the content layer, which slides down on wide screens.
+    AudioManager::getInstance()->guide(SettingsKeys::kGuideNormal, inThisLayer(pieces[0]),
+                                       inThisLayer(silhouettes[0]), pieces[0], silhouettes[0], this, 0.f);
+}
+
+Vec2 MainScene::inThisLayer(const engine::Node* contentNode) const {
+    return convertToNodeSpace(contentLayer->convertToWorldSpace(contentNode->getPosition()));
 }
 
 void MainScene::randomSprite() {
@@ -367,8 +372,10 @@ void MainScene::setPosByAction() {
 // --- The win and the end buttons ----------------------------------------------------------------------
 
 void MainScene::winGame() {
-    if (placedCount == 0 || placedCount % 3 != 0)
+    // Every right drop asks 0.3 s later; two quick drops both find the board full, and it wins once.
+    if (placedCount == 0 || placedCount % 3 != 0 || placedCount == wonAtPlacedCount)
         return;
+    wonAtPlacedCount = placedCount;
     finished = true;
     pieces = savedPieces;
     silhouettes = savedSilhouettes;

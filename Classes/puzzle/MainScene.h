@@ -83,6 +83,8 @@ private:
     void leaveAfterInterstitial();
     void replaceWithNewLevel();
     void dimAway();
+    // A content-layer node's position in this layer's space.
+    [[nodiscard]] engine::Vec2 inThisLayer(const engine::Node* contentNode) const;
 
     float w = 0.f;
     float h = 0.f;
@@ -107,6 +109,8 @@ private:
     engine::Sprite* replayButton = nullptr;
     engine::RefPtr<engine::ParticleSystemQuad> effectSlot;
     int placedCount = 0;
+    // The placed count at the last win: a board wins once, however many drops ask.
+    int wonAtPlacedCount = 0;
     bool finished = false;
     bool buttonGate = true;
     bool dragGate = true;

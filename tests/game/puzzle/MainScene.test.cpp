@@ -1,5 +1,6 @@
 #include "puzzle/MainScene.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/automation/SceneDumper.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/puzzle/PuzzleFixture.h"
+#include "puzzle/BallEndGame.h"
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
 
@@ -45,6 +47,21 @@ protected:
 
     void dropOnItsSilhouette(MainScene* level, size_t index) {
         drag(worldOf(level->getPieces()[index]), worldOf(level->getSilhouettes()[index]), 0.3f);
+    }
+
+    // Picks the piece up and drops it on its silhouette with no frame in between, as a quick flick does.
+    void flickOntoItsSilhouette(MainScene* level, size_t index) {
+        const Vec2 to = worldOf(level->getSilhouettes()[index]);
+        touchBegan(worldOf(level->getPieces()[index]));
+        touchMoved(to);
+        touchEnded(to);
+    }
+
+    static int ballGamesIn(MainScene* level) {
+        const auto& children = level->getContentLayer()->getChildren();
+        return static_cast<int>(std::count_if(children.begin(), children.end(), [](engine::Node* child) {
+            return dynamic_cast<BallEndGame*>(child) != nullptr;
+        }));
     }
 
     void placeAll(MainScene* level) {
@@ -152,6 +169,35 @@ TEST_F(MainSceneTest, ReplayKeepsCountingSoWinsComeAtThreeSixAndNine) {
         EXPECT_EQ(level->getContentLayer()->getChildByName("ballEndGame"), nullptr);
         step(1.2f);  // the drag gate opens after a second
     }
+}
+
+TEST_F(MainSceneTest, TwoQuickRightDropsWinOnce) {
+    MainScene* level = startLevel();
+    dropOnItsSilhouette(level, 0);
+    step(1.f);
+    flickOntoItsSilhouette(level, 0);
+    flickOntoItsSilhouette(level, 0);
+    ASSERT_TRUE(level->getPieces().empty());
+    step(1.f);
+    EXPECT_EQ(ballGamesIn(level), 1);
+    step(9.f + 3.6f);
+    tap(level->getChildByTag(MainScene::kReplayButtonTag)->getPosition());
+    EXPECT_EQ(ballGamesIn(level), 0) << "nothing of the win is left over the replayed board";
+}
+
+TEST_F(MainSceneTest, OnAWideScreenTheGuideHandPointsAtItsPiece) {
+    setScreenSize(2400.f, 1080.f);
+    MainScene* level = startLevel();
+    ASSERT_LT(level->getContentLayer()->getPositionY(), 0.f) << "the board slid down";
+    const engine::Node* hand = level->getChildByTag(AudioManager::kGuideHandTag);
+    ASSERT_NE(hand, nullptr);
+    const Vec2 piece = worldOf(level->getPieces()[0]);
+    EXPECT_NEAR(worldOf(hand).x, piece.x, 0.01f);
+    EXPECT_NEAR(worldOf(hand).y, piece.y, 0.01f);
+    step(2.4f);  // faded in, grown, waited and moved over
+    const Vec2 silhouette = worldOf(level->getSilhouettes()[0]);
+    EXPECT_NEAR(worldOf(hand).x, silhouette.x, 0.01f);
+    EXPECT_NEAR(worldOf(hand).y, silhouette.y, 0.01f);
 }
 
 TEST_F(MainSceneTest, TheHomeButtonResetsTheLevelCount) {
