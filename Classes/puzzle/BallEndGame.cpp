@@ -227,9 +227,10 @@ void BallEndGame::runPath(Sprite* ball, const int (&tags)[3]) {
 }
 
 bool BallEndGame::onBallTouchBegan(engine::Touch* touch, Sprite* ball) {
-    // A popped ball is at scale 0.001, so it refuses every later tap by itself.
-    if (!touchInside(touch, ball))
+    // A popped ball grows for a tenth of a second before it shrinks away: a tap then must not pop it again.
+    if (poppedBalls.contains(ball) || !touchInside(touch, ball))
         return false;
+    poppedBalls.insert(ball);
     popBall(ball);
     return true;
 }

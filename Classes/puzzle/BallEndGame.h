@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -92,6 +93,7 @@ private:
     // Kept here as well: a popped ball leaves the layer while its picture still follows it.
     std::vector<engine::RefPtr<engine::Sprite>> balls;
     std::vector<engine::RefPtr<engine::Sprite>> ballPictures;
+    std::unordered_set<const engine::Sprite*> poppedBalls;
     bool followBalls = false;
     engine::RefPtr<engine::ParticleSystemQuad> starBurst;
     // Effect variant

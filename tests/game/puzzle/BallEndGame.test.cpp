@@ -36,27 +36,38 @@ TEST_F(BallEndGameTest, TallScreensGetMoreBalls) {
     }
 }
 
-TEST_F(BallEndGameTest, APoppedBallRefusesASecondTapAndGoesWithItsPicture) {
-    BallEndGame* layer = celebrate(&BallEndGame::startEasy);
-    step(3.f);  // sprung up and floating
-    engine::Sprite* ball = layer->getBalls().front().get();
-    engine::Sprite* picture = layer->getBallPictures().front().get();
-    // Balls crowd each other: only this one may answer the taps.
-    for (const auto& other : layer->getBalls()) {
-        if (other.get() != ball)
-            engine::Director::getInstance()->getEventDispatcher()->pauseEventListenersForTarget(other.get());
+TEST_F(BallEndGameTest, ABallPopsOnceAndGoesWithItsPicture) {
+    struct Case {
+        const char* when;
+        float wait;
+        // Shrunk to 0.001 the ball covers a tenth of a unit, so a later tap lands beside its centre.
+        Vec2 beside;
+    };
+    const Case cases[] = {{"again at once, while it grows", 0.f, {0.f, 0.f}},
+                          {"again once it shrank", 0.2f, {10.f, 10.f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        BallEndGame* layer = celebrate(&BallEndGame::startEasy);
+        step(3.f);  // sprung up and floating
+        engine::Sprite* ball = layer->getBalls().front().get();
+        engine::Sprite* picture = layer->getBallPictures().front().get();
+        // Balls crowd each other: only this one may answer the taps.
+        for (const auto& other : layer->getBalls()) {
+            if (other.get() != ball)
+                engine::Director::getInstance()->getEventDispatcher()->pauseEventListenersForTarget(
+                    other.get());
+        }
+        engine::AudioEngine::clearPlayLog();
+        const Vec2 centre(ball->getContentSize().width / 2.f, ball->getContentSize().height / 2.f);
+        tap(ball->convertToWorldSpace(centre));
+        EXPECT_EQ(timesPlayed("Music/clickBong.mp3"), 1);
+        step(c.wait);
+        tap(ball->getParent()->convertToWorldSpace(ball->getPosition() + c.beside));
+        EXPECT_EQ(timesPlayed("Music/clickBong.mp3"), 1) << "a popped ball is not hit again";
+        step(2.6f);  // both gone 2.5 s after the pop
+        EXPECT_EQ(ball->getParent(), nullptr);
+        EXPECT_EQ(picture->getParent(), nullptr);
     }
-    engine::AudioEngine::clearPlayLog();
-    tap(ball->convertToWorldSpace(
-        Vec2(ball->getContentSize().width / 2.f, ball->getContentSize().height / 2.f)));
-    EXPECT_EQ(timesPlayed("Music/clickBong.mp3"), 1);
-    step(0.2f);
-    // Anywhere but the exact centre: shrunk to 0.001, the ball covers a tenth of a unit.
-    tap(ball->getParent()->convertToWorldSpace(ball->getPosition() + Vec2(10.f, 10.f)));
-    EXPECT_EQ(timesPlayed("Music/clickBong.mp3"), 1) << "a popped ball is too small to be hit";
-    step(2.4f);
-    EXPECT_EQ(ball->getParent(), nullptr);
-    EXPECT_EQ(picture->getParent(), nullptr);
 }
 
 TEST_F(BallEndGameTest, TheFourthEffectPressByHandFadesTheButtons) {
