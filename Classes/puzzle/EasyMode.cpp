@@ -476,14 +476,6 @@ void EasyMode::onAdmobInterstitialEvent(engine::EventCustom* event) {
                                        engine::CallFunc::create([this] { leaveAfterInterstitial(); })));
 }
 
-void EasyMode::leaveAfterInterstitial() {
-    if (!homeRequested) {
-        replaceWithNewLevel();
-        return;
-    }
-    leaveForSelection();
-}
-
 void EasyMode::onKeyReleased(engine::EventKeyboard::KeyCode /*key*/, engine::Event* /*event*/) {}
 
 // --- Replay -------------------------------------------------------------------------------------------

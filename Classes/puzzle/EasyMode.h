@@ -80,8 +80,7 @@ private:
     void onPieceTouchEnded(engine::Touch* touch, engine::Sprite* piece);
     void placeCorrectPiece(size_t index);
     bool onEndButtonTouchBegan(engine::Touch* touch, engine::Node* button);
-    void leaveAfterInterstitial();
-    void replaceWithNewLevel();
+    void replaceWithNewLevel() override;
     void restorePiece(size_t index);
     [[nodiscard]] engine::Vec2 layerCentre() const;
 

@@ -473,14 +473,6 @@ void MainScene::onAdmobInterstitialEvent(engine::EventCustom* event) {
                                  engine::DelayTime::create(1.f), engine::RemoveSelf::create()));
 }
 
-void MainScene::leaveAfterInterstitial() {
-    if (!homeRequested) {
-        replaceWithNewLevel();
-        return;
-    }
-    leaveForSelection();
-}
-
 // --- Replay -------------------------------------------------------------------------------------------
 
 void MainScene::imagePlayAgain() {

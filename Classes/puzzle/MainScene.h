@@ -80,8 +80,7 @@ private:
     void resumeRemainingPieces();
     [[nodiscard]] float gatheringX(size_t index, size_t looseCount) const;
     engine::Sprite* addEndButton(const char* file, float x, int tag, int z, float distance);
-    void leaveAfterInterstitial();
-    void replaceWithNewLevel();
+    void replaceWithNewLevel() override;
     void dimAway();
     // A content-layer node's position in this layer's space.
     [[nodiscard]] engine::Vec2 inThisLayer(const engine::Node* contentNode) const;

@@ -115,3 +115,10 @@ void AdsScene::leaveForSelection() {
     AudioManager::_audioID = 30;
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
+
+void AdsScene::leaveAfterInterstitial() {
+    if (homeRequested)
+        leaveForSelection();
+    else
+        replaceWithNewLevel();
+}

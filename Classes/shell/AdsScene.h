@@ -45,6 +45,10 @@ protected:
     void requestInterstitial(bool toSelection, const std::string& placement);
     // Back to the selection screen through a 1 s white fade; the music keeps playing.
     void leaveForSelection();
+    // Where the interstitial's end leads: the selection screen when `homeRequested`, else a new level.
+    void leaveAfterInterstitial();
+    // Replaces the running scene with a new level of this mode.
+    virtual void replaceWithNewLevel() = 0;
     ~AdsScene() override;
 
     ZorvikManager* zorvikManager = nullptr;

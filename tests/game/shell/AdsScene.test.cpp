@@ -1,5 +1,6 @@
 #include "shell/AdsScene.h"
 
+#include "engine/automation/SceneDumper.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
@@ -29,7 +30,12 @@ public:
         AdsScene::onAdmobInterstitialEvent(event);
         ++interstitials;
     }
+    void leave() { leaveAfterInterstitial(); }
     int interstitials = 0;
+    int newLevels = 0;
+
+private:
+    void replaceWithNewLevel() override { ++newLevels; }
 };
 
 engine::Scene* sceneWith(AdsScene* layer) {
@@ -84,4 +90,20 @@ TEST_F(AdsSceneTest, SoundComesBackAfterAnAdOnlyWithMusicOn) {
         AudioEngine::stop(music);
     }
     AudioManager::bMusic = true;
+}
+
+TEST_F(AdsSceneTest, AfterTheInterstitialTheSceneGoesWhereItWasAsked) {
+    for (const bool home : {false, true}) {
+        SCOPED_TRACE(home ? "home" : "next");
+        AudioManager::_audioID = -1;
+        CountingModeScene* layer = CountingModeScene::create();
+        runScene(sceneWith(layer));
+        layer->homeRequested = home;
+        layer->leave();
+        EXPECT_EQ(layer->newLevels, home ? 0 : 1);
+        step(1.2f);
+        EXPECT_EQ(engine::SceneDumper::sceneClass(Director::getInstance()->getRunningScene()),
+                  home ? "HomePlaceholderScene" : "CountingModeScene");
+        EXPECT_EQ(AudioManager::_audioID, home ? 30 : -1) << "the music counts as started";
+    }
 }
