@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <utility>
 #include <vector>
 
 // The shuffled cycle the modes draw pictures and dolls from: every entry comes once before any repeats.
@@ -11,24 +15,31 @@ public:
     // Shuffles in place with a Mersenne twister seeded from the random device.
     template <class T>
     static void shuffle(std::vector<T>& items);
+    // Shuffles in place with `twister`: position i swaps with i + j, j = below(twister, n - i), so a seed
+    // gives the same order on every standard library.
+    template <class T>
+    static void shuffle(std::vector<T>& items, std::mt19937& twister);
+    // Uniform in [0, bound) (0 when bound is 0) from the twister's raw 32-bit words, by Lemire's
+    // multiply-and-reject: the high half of word × bound, drawing again while the low half falls below
+    // 2^32 mod bound. The standard's own distributions may draw differently on each library.
+    [[nodiscard]] static uint32_t below(std::mt19937& twister, uint32_t bound);
 
 private:
     static unsigned newSeed();
 };
 
-#include <cstddef>
-#include <random>
-#include <utility>
-
-// Written out rather than std::shuffle, whose order of draws the standard leaves open: position i swaps
-// with i + j, j uniform in [0, n - 1 - i], so a seed gives the same order everywhere.
 template <class T>
 void ShuffleBag::shuffle(std::vector<T>& items) {
     std::mt19937 twister(newSeed());
+    shuffle(items, twister);
+}
+
+template <class T>
+void ShuffleBag::shuffle(std::vector<T>& items, std::mt19937& twister) {
     const std::size_t count = items.size();
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::uniform_int_distribution<std::size_t> offset(0, count - 1 - i);
-        const std::size_t j = offset(twister);
+        // Bags hold a few hundred entries at most, far below 2^32.
+        const std::size_t j = below(twister, static_cast<uint32_t>(count - i));
         if (j != 0)
             std::swap(items[i], items[i + j]);
     }
