@@ -52,11 +52,41 @@ constexpr int kBallGameZ = 1001;
 // Replay removes the finished level's ball game by this name.
 constexpr const char* kBallGameName = "ballEndGame";
 constexpr float kFrameStep = 220.f;
+// Frames stand further apart on taller screens (height / width above kTallShape), closer on wide ones.
+constexpr double kTallShape = 0.7;
+constexpr double kWideShape = 0.53;
+constexpr float kTallFrameSpacing = 1.2f;
+constexpr float kFrameSpacing = 1.05f;
+constexpr float kWideFrameSpacing = 0.95f;
+// Frames stand this far from the left edge.
+constexpr float kFrameMargin = 10.f;
+constexpr int kCandidateCount = 3;
 constexpr float kWaitingScale = 0.3f;
+constexpr float kHeldScale = 1.f;
+constexpr float kPlacedScale = 1.f;
+// The distractors' markers lie this many widths to the right, where no piece can reach them.
+constexpr float kUnreachableWidths = 2.f;
+// Screens taller than these show the loose pieces larger after a drop and after a replay.
+constexpr float kTallAfterDropHeight = 760.f;
+constexpr float kTallAfterReplayHeight = 900.f;
+constexpr float kTallWaitingScale = 0.4f;
 constexpr float kReturnSeconds = 0.6f;
 constexpr float kElasticPeriod = 0.6f;
+constexpr float kFrameFadeSeconds = 0.5f;
+constexpr float kReplayMoveSeconds = 0.4f;
 constexpr float kInterstitialDelay = 0.4f;
+constexpr float kNewLevelFadeSeconds = 0.4f;
 constexpr int kEasyInterstitialEvery = 3;
+constexpr float kGravityUp = 10.f;
+// Both the star background and the drop's sparkle stay fine-grained.
+constexpr float kSparkleStartSize = 3.f;
+constexpr float kSparkleEndSize = 8.f;
+// The end buttons come to rest at these fractions of the width.
+constexpr float kNextRestWidths = 8.f / 9.f;
+constexpr float kReplayRestWidths = 1.f / 9.f;
+constexpr size_t kEndTimerCount = 3;
+// Only the last end timer marker brings the end buttons.
+constexpr size_t kButtonTimer = 2;
 
 engine::EventDispatcher* dispatcher() {
     return Director::getInstance()->getEventDispatcher();
@@ -70,7 +100,7 @@ engine::Sprite* pieceSprite(const std::string& name) {
 
 engine::Scene* EasyMode::createScene() {
     engine::Scene* scene = engine::Scene::createWithPhysics();
-    scene->getPhysicsWorld()->setGravity(Vec2(0.f, 10.f));
+    scene->getPhysicsWorld()->setGravity(Vec2(0.f, kGravityUp));
     if (EasyMode* layer = EasyMode::create())
         scene->addChild(layer);
     return scene;
@@ -102,11 +132,11 @@ std::string EasyMode::backgroundOf(const std::string& pieceName) {
 
 float EasyMode::frameSpacingFactor(float width, float height) {
     const double shape = static_cast<double>(height) / static_cast<double>(width);
-    if (shape > 0.7)
-        return 1.2f;
-    if (shape > 0.53 && shape < 0.7)
-        return 1.05f;
-    return 0.95f;
+    if (shape > kTallShape)
+        return kTallFrameSpacing;
+    if (shape > kWideShape && shape < kTallShape)
+        return kFrameSpacing;
+    return kWideFrameSpacing;
 }
 
 bool EasyMode::init() {
@@ -134,14 +164,14 @@ void EasyMode::addStarBackground() {
     starBackground = engine::ParticleSystemQuad::create("Particle/StarBgParticle.plist");
     if (!starBackground)
         return;
-    starBackground->setStartSize(3.f);
-    starBackground->setEndSize(8.f);
+    starBackground->setStartSize(kSparkleStartSize);
+    starBackground->setEndSize(kSparkleEndSize);
     starBackground->setPosition(Vec2(w / 2.f, h / 2.f));
     addChild(starBackground, kStarBackgroundZ);
 }
 
 void EasyMode::addEndTimerMarkers() {
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < kEndTimerCount; ++i) {
         Sprite* marker = Sprite::create("cham.png");
         marker->setPosition(layerCentre());
         marker->setVisible(false);
@@ -174,7 +204,7 @@ void EasyMode::randomSprite() {
     const std::string backgroundName = backgroundOf(chosenName);
     engine::log("BG_____________%s", backgroundName.c_str());
     addBackground(backgroundName);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kCandidateCount; ++i) {
         Sprite* marker = Sprite::create("cham.png");
         addChild(marker, 0);
         targetMarkers.push_back(marker);
@@ -217,14 +247,14 @@ void EasyMode::addCorrectPiece(const std::string& name) {
     pieces.push_back(correctPiece);
     addChild(correctPiece, kPieceZ);
     // Only the correct piece's marker lies on screen, so only it can be hit.
-    targetMarkers[1]->setPosition(Vec2(2.f * w, h / 2.f));
-    targetMarkers[2]->setPosition(Vec2(2.f * w, h / 2.f));
+    for (size_t i = 1; i < targetMarkers.size(); ++i)
+        targetMarkers[i]->setPosition(Vec2(kUnreachableWidths * w, h / 2.f));
     silhouette->setTag(kSilhouetteTag);
     addChild(silhouette, kSilhouetteZ);
 }
 
 void EasyMode::addDistractors() {
-    for (int distractor = 0; distractor < 2; ++distractor) {
+    for (int distractor = 1; distractor < kCandidateCount; ++distractor) {
         int drawn = std::rand() % kPieceCount;
         bool clash = true;
         while (clash) {
@@ -254,7 +284,8 @@ void EasyMode::addDropShadows() {
 void EasyMode::placeFrames() {
     const float offsets[] = {kFrameStep * frameSpacing, 0.f, -kFrameStep * frameSpacing};
     for (size_t k = 0; k < frames.size(); ++k)
-        frames[k]->setPosition(Vec2(frames[k]->getContentSize().width / 2.f + 10.f, h / 2.f + offsets[k]));
+        frames[k]->setPosition(
+            Vec2(frames[k]->getContentSize().width / 2.f + kFrameMargin, h / 2.f + offsets[k]));
 }
 
 void EasyMode::placePieces() {
@@ -307,7 +338,7 @@ bool EasyMode::onPieceTouchBegan(engine::Touch* touch, Sprite* piece) {
     engine::log("sprites.at(i)->getNumberOfRunningActions %ld",
                 static_cast<long>(piece->getNumberOfRunningActions()));
     piece->setLocalZOrder(kDraggedZ);
-    piece->setScale(1.f);
+    piece->setScale(kHeldScale);
     const int tag = piece->getTag();
     if (tag >= 0 && tag < static_cast<int>(dropShadows.size()))
         dropShadows[static_cast<size_t>(tag)]->setVisible(false);
@@ -320,7 +351,7 @@ void EasyMode::onPieceTouchMoved(engine::Touch* touch, Sprite* piece) {
 }
 
 void EasyMode::onPieceTouchEnded(engine::Touch* touch, Sprite* piece) {
-    piece->setScale(h > 760.f ? 0.4f : 0.3f);
+    piece->setScale(h > kTallAfterDropHeight ? kTallWaitingScale : kWaitingScale);
     for (Sprite* shadow : dropShadows)
         shadow->setVisible(true);
     const Vec2 location = touch->getLocation();
@@ -354,13 +385,13 @@ void EasyMode::placeCorrectPiece(size_t index) {
     silhouette->setVisible(false);
     Sprite* piece = pieces[index];
     piece->setPosition(targetMarkers[index]->getPosition());
-    piece->setScale(1.f);
+    piece->setScale(kPlacedScale);
     dispatcher()->pauseEventListenersForTarget(piece);
     piece->stopAllActions();
     effectSlot = engine::ParticleSystemQuad::create("Particle/AboutSparkle.plist");
     if (effectSlot) {
-        effectSlot->setStartSize(3.f);
-        effectSlot->setEndSize(8.f);
+        effectSlot->setStartSize(kSparkleStartSize);
+        effectSlot->setEndSize(kSparkleEndSize);
         effectSlot->setPosition(piece->getPosition());
         addChild(effectSlot.get(), kSparkleZ);
     }
@@ -394,7 +425,7 @@ void EasyMode::winGame() {
         piece->setVisible(false);
     }
     for (size_t k = 0; k < frames.size(); ++k) {
-        frames[k]->runAction(engine::FadeOut::create(0.5f));
+        frames[k]->runAction(engine::FadeOut::create(kFrameFadeSeconds));
         dropShadows[k]->setVisible(false);
     }
     BallEndGame* balls = BallEndGame::create();
@@ -408,7 +439,7 @@ void EasyMode::update(float dt) {
         zorvikManager->update(dt);
     if (!finished)
         return;
-    Sprite* marker = endTimerMarkers[2];
+    Sprite* marker = endTimerMarkers[kButtonTimer];
     marker->setPositionX(marker->getPositionX() - kEndTimerSpeed * dt);
     if (marker->getPositionX() >= 0.f)
         return;
@@ -419,10 +450,10 @@ void EasyMode::update(float dt) {
 }
 
 void EasyMode::controlEndGame() {
-    nextButton = PuzzleButtons::addEndButton(this, "Home/next_bt.png", Vec2(1.5f * w, h / 2.f),
-                                             kNextButtonTag, 24, -(1.5f * w - 8.f * w / 9.f), kElasticPeriod);
-    replayButton = PuzzleButtons::addEndButton(this, "Home/replay_bt.png", Vec2(-1.5f * w, h / 2.f),
-                                               kReplayButtonTag, 23, 1.5f * w + w / 9.f, kElasticPeriod);
+    const PuzzleButtons::EndButtons buttons =
+        PuzzleButtons::addEndButtons(this, w, h, kNextRestWidths * w, kReplayRestWidths * w, kElasticPeriod);
+    nextButton = buttons.next;
+    replayButton = buttons.replay;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -467,7 +498,7 @@ void EasyMode::imageNextButton() {
 void EasyMode::replaceWithNewLevel() {
     engine::TextureCache::getInstance()->removeUnusedTextures();
     Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(0.4f, createScene(), engine::Color3B::WHITE));
+        engine::TransitionFade::create(kNewLevelFadeSeconds, createScene(), engine::Color3B::WHITE));
 }
 
 void EasyMode::onAdmobInterstitialEvent(engine::EventCustom* event) {
@@ -507,18 +538,15 @@ void EasyMode::imagePlayAgain() {
 
 void EasyMode::restorePiece(size_t index) {
     Sprite* piece = pieces[index];
-    frames[index]->runAction(engine::FadeIn::create(0.5f));
+    frames[index]->runAction(engine::FadeIn::create(kFrameFadeSeconds));
     dispatcher()->resumeEventListenersForTarget(piece);
     piece->setVisible(true);
     // Reversed: the correct piece goes to the bottom frame, and springs back there after a miss.
     homeFrames[index] = frames[frames.size() - 1 - index];
-    piece->runAction(engine::MoveTo::create(0.4f, homeFrames[index]->getPosition()));
-    if (h <= 900.f) {
-        engine::log("IPHONE________________________________________SCALE");
-        piece->runAction(engine::ScaleTo::create(0.4f, 0.3f));
-    } else {
-        engine::log("IPAD________________________________________SCALE");
-        piece->runAction(engine::ScaleTo::create(0.4f, 0.4f));
-    }
+    piece->runAction(engine::MoveTo::create(kReplayMoveSeconds, homeFrames[index]->getPosition()));
+    const bool tall = h > kTallAfterReplayHeight;
+    engine::log(tall ? "IPAD________________________________________SCALE"
+                     : "IPHONE________________________________________SCALE");
+    piece->runAction(engine::ScaleTo::create(kReplayMoveSeconds, tall ? kTallWaitingScale : kWaitingScale));
     dropShadows[index]->setVisible(true);
 }

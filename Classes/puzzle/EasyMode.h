@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "puzzle/PuzzleButtons.h"
 #include "shell/AdsScene.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ class EasyMode : public AdsScene {
 public:
     static constexpr int kPieceCount = 104;
     static constexpr int kSilhouetteTag = 199;
-    static constexpr int kNextButtonTag = 5;
-    static constexpr int kReplayButtonTag = 6;
+    static constexpr int kNextButtonTag = PuzzleButtons::kNextButtonTag;
+    static constexpr int kReplayButtonTag = PuzzleButtons::kReplayButtonTag;
     static constexpr float kEndTimerSpeed = 85.f;
 
     [[nodiscard]] static engine::Scene* createScene();

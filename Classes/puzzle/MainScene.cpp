@@ -46,10 +46,52 @@ constexpr int kSparkleZ = 500;
 constexpr int kBallGameZ = 1001;
 constexpr float kWaitingScale = 0.45f;
 constexpr float kHeldScale = 0.65f;
+constexpr float kReturnSeconds = 0.6f;
 constexpr float kElasticPeriod = 0.6f;
 constexpr float kEndButtonPeriod = 1.2f;
 constexpr float kInterstitialDelay = 0.4f;
 constexpr int kInterstitialEvery = 3;
+constexpr float kGravityUp = 15.f;
+constexpr int kPiecesPerBoard = 3;
+constexpr int kTripleChoices = 3;
+constexpr int kLayoutVariants = 3;
+// Screens narrower than this (height / width) show the board lower by the drop.
+constexpr double kWideShape = 0.53;
+constexpr float kWideScreenDrop = 80.f;
+// Screens taller than this get the tall silhouette height and, for one picture, a taller background.
+constexpr float kTallHeight = 900.f;
+constexpr int kTallStretchedPicture = 5;
+constexpr float kTallStretchedScaleY = 1.25f;
+// The picture is centred this far up the screen.
+constexpr float kBackgroundHeightFraction = 0.7f;
+constexpr float kBackgroundScaleY = 1.18f;
+// Height / width bands by which the silhouettes and the waiting pieces stand.
+constexpr double kSquarishShape = 0.65;
+constexpr double kFourThreeTop = 0.68;
+constexpr double kSixteenNineLow = 0.55;
+constexpr double kSixteenNineHigh = 0.58;
+constexpr float kTallSilhouetteFactor = 1.85f;
+constexpr float kFourThreeSilhouetteFactor = 1.9f;
+constexpr float kSilhouetteFactor = 1.5f;
+constexpr float kSquarishWaitingFactor = 1.35f;
+constexpr float kWaitingFactor = 1.4f;
+constexpr float kSquarishBarScaleY = 1.25f;
+constexpr float kBarScaleY = 1.15f;
+// A right drop's win check waits this long; the sparkle lasts as long.
+constexpr float kWinCheckDelay = 0.3f;
+constexpr float kSparkleSeconds = 0.3f;
+// The dim overlay covers a little more than the screen.
+constexpr float kOverlayCover = 1.1f;
+constexpr int kOverlayOpacity = 80;
+constexpr float kNextRestWidths = 2.f / 3.f;
+constexpr float kReplayRestWidths = 1.f / 3.f;
+constexpr float kNewLevelFadeSeconds = 1.f;
+constexpr float kCarrierLingerSeconds = 1.f;
+constexpr float kReplayMoveSeconds = 0.4f;
+constexpr float kDimAwaySeconds = 0.3f;
+constexpr float kDimAwayScale = 0.001f;
+// No piece can be picked up for this long after a replay.
+constexpr float kReplayDragPause = 1.f;
 constexpr float kSilhouetteX[3] = {1070.f, 225.f, 667.f};
 // Where piece j waits in each layout variant.
 constexpr float kWaitingX[3][3] = {{1070.f, 225.f, 667.f}, {225.f, 667.f, 1070.f}, {667.f, 1070.f, 225.f}};
@@ -66,7 +108,7 @@ double shapeOf(float width, float height) {
 
 engine::Scene* MainScene::createScene() {
     engine::Scene* scene = engine::Scene::createWithPhysics();
-    scene->getPhysicsWorld()->setGravity(Vec2(0.f, 15.f));
+    scene->getPhysicsWorld()->setGravity(Vec2(0.f, kGravityUp));
     if (MainScene* layer = MainScene::create())
         scene->addChild(layer);
     return scene;
@@ -99,7 +141,7 @@ const std::vector<std::string>& MainScene::pieceTriple(int picture, int choice) 
         {{"BG5_2", "BG1_5", "BG1_4"}, {"BG5_1", "BG3_3", "BG3_4"}, {"BG3_3", "BG3_4", "BG1_3"}},
     };
     const auto row = static_cast<size_t>(std::clamp(picture, 0, kPictureCount - 1));
-    return table[row][static_cast<size_t>(std::clamp(choice, 0, 2))];
+    return table[row][static_cast<size_t>(std::clamp(choice, 0, kTripleChoices - 1))];
 }
 
 std::string MainScene::pictureName(int picture) {
@@ -107,14 +149,14 @@ std::string MainScene::pictureName(int picture) {
 }
 
 float MainScene::silhouetteHeightFactor(float width, float height) {
-    if (height > 900.f)
-        return 1.85f;
+    if (height > kTallHeight)
+        return kTallSilhouetteFactor;
     const double shape = shapeOf(width, height);
-    return shape > 0.65 && shape < 0.68 ? 1.9f : 1.5f;
+    return shape > kSquarishShape && shape < kFourThreeTop ? kFourThreeSilhouetteFactor : kSilhouetteFactor;
 }
 
 float MainScene::waitingHeightFactor(float width, float height) {
-    return shapeOf(width, height) > 0.65 ? 1.35f : 1.4f;
+    return shapeOf(width, height) > kSquarishShape ? kSquarishWaitingFactor : kWaitingFactor;
 }
 
 bool MainScene::nodeIntersectsNode(const engine::Node* a, const engine::Node* b) {
@@ -155,8 +197,8 @@ void MainScene::addContentLayer() {
     contentLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
     addChild(contentLayer);
     // Short, wide screens: the picture slides down so the silhouettes stay clear of the top edge.
-    if (shapeOf(w, h) < 0.53)
-        contentLayer->setPosition(Vec2(0.f, -80.f));
+    if (shapeOf(w, h) < kWideShape)
+        contentLayer->setPosition(Vec2(0.f, -kWideScreenDrop));
 }
 
 void MainScene::addBottomBar() {
@@ -195,9 +237,9 @@ void MainScene::randomSprite() {
     if (position < 0 || position >= kPictureCount)
         position = 0;
     pictureIndex = bag[static_cast<size_t>(position)];
-    tripleChoice = std::rand() % 3;
+    tripleChoice = std::rand() % kTripleChoices;
     triple = pieceTriple(pictureIndex, tripleChoice);
-    for (int j = 0; j < 3; ++j)
+    for (int j = 0; j < kPiecesPerBoard; ++j)
         addPiece(j, triple[static_cast<size_t>(j)]);
     addBackground();
     placeByHeights();
@@ -229,30 +271,30 @@ void MainScene::addPiece(int index, const std::string& name) {
 
 void MainScene::addBackground() {
     background = Sprite::create("Background/Normal/" + pictureName(pictureIndex) + ".png");
-    background->setPosition(Vec2(w / 2.f, 0.7f * h));
-    background->setScale(1.f, 1.18f);
+    background->setPosition(Vec2(w / 2.f, kBackgroundHeightFraction * h));
+    background->setScale(1.f, kBackgroundScaleY);
     contentLayer->addChild(background);
 }
 
 void MainScene::placeByHeights() {
     const double shape = shapeOf(w, h);
     silhouetteFactor = silhouetteHeightFactor(w, h);
-    if (h > 900.f) {
-        if (pictureIndex == 5)
-            background->setScaleY(1.25f);
+    if (h > kTallHeight) {
+        if (pictureIndex == kTallStretchedPicture)
+            background->setScaleY(kTallStretchedScaleY);
     } else {
-        engine::log(silhouetteFactor > 1.8f ? "Pos_off: Iphone4" : "Pos_off: Iphone6");
+        engine::log(silhouetteFactor == kFourThreeSilhouetteFactor ? "Pos_off: Iphone4" : "Pos_off: Iphone6");
     }
     waitingFactor = waitingHeightFactor(w, h);
-    if (shape > 0.65) {
-        bottomBar->setScaleY(1.25f);
+    if (shape > kSquarishShape) {
+        bottomBar->setScaleY(kSquarishBarScaleY);
         engine::log("ti le Iphone4");
     } else {
-        bottomBar->setScaleY(1.15f);
-        engine::log(shape > 0.55 && shape < 0.58 ? "ti le Iphone5" : "ti le Iphone6");
+        bottomBar->setScaleY(kBarScaleY);
+        engine::log(shape > kSixteenNineLow && shape < kSixteenNineHigh ? "ti le Iphone5" : "ti le Iphone6");
     }
     engine::Random::seedCRandFromClock();
-    layoutVariant = std::rand() % 3;
+    layoutVariant = std::rand() % kLayoutVariants;
     const float barHeight = bottomBar->getContentSize().height;
     waitingHeight = barHeight / waitingFactor;
     silhouetteHeight = barHeight * silhouetteFactor;
@@ -324,14 +366,14 @@ void MainScene::placeRightDrop(size_t index) {
     piece->setScale(kHeldScale);
     piece->setPosition(silhouette->getPosition());
     dispatcher()->pauseEventListenersForTarget(piece);
-    piece->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
+    piece->runAction(engine::Sequence::create(engine::DelayTime::create(kWinCheckDelay),
                                               engine::CallFunc::create([this] { winGame(); })));
     dropShadows[index]->setVisible(false);
     if (effectSlot && effectSlot->getParent())
         effectSlot->removeFromParent();
     effectSlot = engine::ParticleSystemQuad::create("Particle/starParticle.plist");
     if (effectSlot) {
-        effectSlot->setDuration(0.3f);
+        effectSlot->setDuration(kSparkleSeconds);
         // In this layer, at the piece's content-layer position: above the piece where the content slid down.
         effectSlot->setPosition(piece->getPosition());
         addChild(effectSlot.get(), kSparkleZ);
@@ -365,7 +407,7 @@ void MainScene::setPosByAction() {
         pieces[i]->stopAllActions();
         const Vec2 home(gatheringX(i, loose), waitingHeight);
         pieces[i]->runAction(
-            engine::EaseElasticOut::create(engine::MoveTo::create(0.6f, home), kElasticPeriod));
+            engine::EaseElasticOut::create(engine::MoveTo::create(kReturnSeconds, home), kElasticPeriod));
     }
 }
 
@@ -373,7 +415,7 @@ void MainScene::setPosByAction() {
 
 void MainScene::winGame() {
     // Every right drop asks 0.3 s later; two quick drops both find the board full, and it wins once.
-    if (placedCount == 0 || placedCount % 3 != 0 || placedCount == wonAtPlacedCount)
+    if (placedCount == 0 || placedCount % kPiecesPerBoard != 0 || placedCount == wonAtPlacedCount)
         return;
     wonAtPlacedCount = placedCount;
     finished = true;
@@ -409,15 +451,14 @@ void MainScene::controlEndGame() {
     dimOverlay = Sprite::create("NormalMode/shadow_bg.png");
     const engine::Size size = dimOverlay->getContentSize();
     if (size.width > 0.f && size.height > 0.f)
-        dimOverlay->setScale(w / size.width * 1.1f, h / size.height * 1.1f);
-    dimOverlay->setOpacity(80);
+        dimOverlay->setScale(w / size.width * kOverlayCover, h / size.height * kOverlayCover);
+    dimOverlay->setOpacity(kOverlayOpacity);
     dimOverlay->setPosition(Vec2(w / 2.f, h / 2.f));
     addChild(dimOverlay, kOverlayZ);
-    nextButton =
-        PuzzleButtons::addEndButton(this, "Home/next_bt.png", Vec2(1.5f * w, h / 2.f), kNextButtonTag, 24,
-                                    -(1.5f * w - 2.f * w / 3.f), kEndButtonPeriod);
-    replayButton = PuzzleButtons::addEndButton(this, "Home/replay_bt.png", Vec2(-1.5f * w, h / 2.f),
-                                               kReplayButtonTag, 23, 1.5f * w + w / 3.f, kEndButtonPeriod);
+    const PuzzleButtons::EndButtons buttons = PuzzleButtons::addEndButtons(
+        this, w, h, kNextRestWidths * w, kReplayRestWidths * w, kEndButtonPeriod);
+    nextButton = buttons.next;
+    replayButton = buttons.replay;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -458,7 +499,7 @@ void MainScene::imageNextButton() {
 
 void MainScene::replaceWithNewLevel() {
     Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(1.f, createScene(), engine::Color3B::WHITE));
+        engine::TransitionFade::create(kNewLevelFadeSeconds, createScene(), engine::Color3B::WHITE));
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -467,10 +508,10 @@ void MainScene::onAdmobInterstitialEvent(engine::EventCustom* event) {
     Sprite* carrier = Sprite::create();
     addChild(carrier);
     AdsScene::onAdmobInterstitialEvent(event);
-    carrier->runAction(
-        engine::Sequence::create(engine::DelayTime::create(kInterstitialDelay),
-                                 engine::CallFunc::create([this] { leaveAfterInterstitial(); }),
-                                 engine::DelayTime::create(1.f), engine::RemoveSelf::create()));
+    carrier->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kInterstitialDelay),
+        engine::CallFunc::create([this] { leaveAfterInterstitial(); }),
+        engine::DelayTime::create(kCarrierLingerSeconds), engine::RemoveSelf::create()));
 }
 
 // --- Replay -------------------------------------------------------------------------------------------
@@ -491,11 +532,12 @@ void MainScene::imagePlayAgain() {
     engine::log("sprites ::%d", static_cast<int>(pieces.size()));
     for (size_t i = 0; i < pieces.size(); ++i) {
         Sprite* piece = pieces[i];
-        piece->runAction(engine::MoveTo::create(0.4f, Vec2(homeMarkers[i]->getPositionX(), waitingHeight)));
+        piece->runAction(
+            engine::MoveTo::create(kReplayMoveSeconds, Vec2(homeMarkers[i]->getPositionX(), waitingHeight)));
         piece->setLocalZOrder(kSilhouetteZ);
         silhouettes[i]->setVisible(true);
         silhouettes[i]->setLocalZOrder(kSilhouetteZ);
-        piece->runAction(engine::ScaleTo::create(0.4f, kWaitingScale));
+        piece->runAction(engine::ScaleTo::create(kReplayMoveSeconds, kWaitingScale));
         dispatcher()->removeEventListenersForTarget(piece);
         touchEvent(piece);
         dropShadows[i]->setVisible(true);
@@ -508,9 +550,9 @@ void MainScene::dimAway() {
         return;
     }
     dimOverlay->stopAllActions();
-    dimOverlay->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.001f),
+    dimOverlay->runAction(engine::Sequence::create(engine::ScaleTo::create(kDimAwaySeconds, kDimAwayScale),
                                                    engine::MoveTo::create(0.f, Vec2(-w, -h))));
     // No piece can be picked up for the first second of the replayed level.
-    dimOverlay->runAction(engine::Sequence::create(engine::DelayTime::create(1.f),
+    dimOverlay->runAction(engine::Sequence::create(engine::DelayTime::create(kReplayDragPause),
                                                    engine::CallFunc::create([this] { dragGate = true; })));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "puzzle/PuzzleButtons.h"
 #include "shell/AdsScene.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ class Touch;
 class MainScene : public AdsScene {
 public:
     static constexpr int kPictureCount = 18;
-    static constexpr int kNextButtonTag = 5;
-    static constexpr int kReplayButtonTag = 6;
+    static constexpr int kNextButtonTag = PuzzleButtons::kNextButtonTag;
+    static constexpr int kReplayButtonTag = PuzzleButtons::kReplayButtonTag;
     static constexpr float kEndTimerSpeed = 160.f;
 
     [[nodiscard]] static engine::Scene* createScene();
@@ -79,7 +80,6 @@ private:
     void placeRightDrop(size_t index);
     void resumeRemainingPieces();
     [[nodiscard]] float gatheringX(size_t index, size_t looseCount) const;
-    engine::Sprite* addEndButton(const char* file, float x, int tag, int z, float distance);
     void replaceWithNewLevel() override;
     void dimAway();
     // A content-layer node's position in this layer's space.
