@@ -1,4 +1,4 @@
-#include "host/RecordingHost.h"
+#include "support/RecordingHost.h"
 
 #include <algorithm>
 #include <iterator>

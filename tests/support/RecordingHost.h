@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
-#include "host/HostCall.h"
+#include "services/Host.h"
+#include "support/HostCall.h"
 
 // The host of the tests: records every call with its arguments, answers connectivity, ad availability
 // and installed games as the test scripts them, and fires the ad callbacks when the test says so.
