@@ -33,6 +33,14 @@ std::string textOf(const engine::HttpResponse& response) {
     return std::string(response.body.begin(), response.body.end());
 }
 
+// A transfer cut short or stopped at the size cap keeps the 200 it began with, but its text is only a part.
+bool isComplete(const engine::HttpResponse& response, const char* file) {
+    if (response.succeeded)
+        return true;
+    engine::log("%s: the answer did not complete (%s); nothing changed", file, response.errorText.c_str());
+    return false;
+}
+
 // A text file saved on a desktop ends in a newline; it must not become part of the last name.
 std::string trimmed(const std::string& text) {
     const char* blanks = " \t\r\n";
@@ -148,6 +156,8 @@ void ZorvikManager::onGameInfo(const engine::HttpResponse& response) {
         engine::log("load game false:%ld", response.statusCode);
         return;
     }
+    if (!isComplete(response, "game info"))
+        return;
     // A broken answer must not switch features off: keep the stored values and ask again next time.
     const std::string body = textOf(response);
     auto* files = engine::FileUtils::getInstance();
@@ -194,6 +204,8 @@ void ZorvikManager::onPublisherInfo(const engine::HttpResponse& response) {
                     response.statusCode);
         return;
     }
+    if (!isComplete(response, "publisher info"))
+        return;
     const std::string body = textOf(response);
     if (!isPlainText(body)) {
         engine::log("publisher info: the answer is not plain text; nothing changed");

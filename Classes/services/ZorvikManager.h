@@ -43,9 +43,11 @@ public:
 
     // --- Remote files -------------------------------------------------------------------------------
     // Fetches the game-info property list and stores its two switches; once successful, never again.
-    // A failed or malformed answer changes nothing and the next call tries again.
+    // A failed, incomplete (cut short, over the size cap) or malformed answer changes nothing and the
+    // next call tries again.
     void getGameInfo();
-    // Fetches the publisher-info text and stores its four names; once successful, never again.
+    // Fetches the publisher-info text and stores its four names; once successful, never again. A failed
+    // or incomplete answer changes nothing and the next call tries again.
     void getPubId();
 
     // --- Review gate --------------------------------------------------------------------------------
