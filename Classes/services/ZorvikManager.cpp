@@ -1,7 +1,6 @@
 #include "services/ZorvikManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
@@ -11,6 +10,7 @@
 #include "services/ImageButton.h"
 #include "services/LocalClock.h"
 #include "services/ServiceSettings.h"
+#include "services/StoredCounter.h"
 #include "services/ZorvikAds.h"
 #include "shell/GameEvents.h"
 #include "shell/GameUtils.h"
@@ -56,12 +56,6 @@ bool isPlainText(const std::string& text) {
         const auto byte = static_cast<unsigned char>(c);
         return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f;
     });
-}
-
-std::string formatted(const char* format, const std::string& name, int number) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, name.c_str(), number);
-    return text;
 }
 
 void sendGet(const std::string& url, engine::HttpCallback callback) {
@@ -120,19 +114,21 @@ void ZorvikManager::showInterstial(const std::string& placement) {
         engine::log("ads_interstitial not internet");
         return;
     }
-    if (!adManager()->getInterstitalAvailable()) {
+    // The host may let an ad expire between saying it is loaded and the show: then nothing shows and
+    // nothing counts, and the caller is answered at once as if none had been loaded.
+    const std::string ad = adManager()->getInterstitalAvailable() ? adManager()->getLoadedInterstitial() : "";
+    if (ad.empty()) {
         setLogEvent("show_ads_error", "", "");
         dispatchNoAd(GameEvents::kInterstitialOver);
         return;
     }
-    const int shown = store()->getIntegerForKey(SettingsKeys::kAdsShowNumber, 0) + 1;
-    store()->setIntegerForKey(SettingsKeys::kAdsShowNumber, shown);
+    const int shown = StoredCounter::increment(SettingsKeys::kAdsShowNumber);
     // The first two ads and every tenth are the milestones the publisher's reports count.
     if (shown < 3 || shown % 10 == 0) {
         setLogEvent("show_ads_at_" + std::to_string(shown), "", "");
         setLogEvent("show_ads_tier1_at_" + std::to_string(shown), "", "");
     }
-    adManager()->showInterstitial();
+    adManager()->showInterstitial(ad);
     setLogEvent(placement, "", "");
 }
 
@@ -287,8 +283,7 @@ void ZorvikManager::setLogAddMoreGame(const std::string& gameName, bool fromMenu
 }
 
 void ZorvikManager::setLogClickMoreGame(const std::string& gameName, bool fromMenu) {
-    const std::string key = SettingsKeys::kClickMenuPrefix + gameName;
-    store()->setIntegerForKey(key, store()->getIntegerForKey(key, 0) + 1);
+    StoredCounter::increment(SettingsKeys::kClickMenuPrefix + gameName);
     const std::string name = gameName + (fromMenu ? "_MGClick_MENU" : "_MGClick");
     setLogEvent(name, name, name);
 }
@@ -299,7 +294,7 @@ void ZorvikManager::setLogInstallMoreGame(const std::string& gameName, bool from
     if (clicks <= 0)
         return;
     store()->setIntegerForKey(key, 0);
-    setLogEvent(formatted(fromMenu ? "%s_MGInstall_MENU_%d" : "%s_MGInstall_%d", gameName, clicks), "", "");
+    setLogEvent(gameName + (fromMenu ? "_MGInstall_MENU_" : "_MGInstall_") + std::to_string(clicks), "", "");
 }
 
 // --- Links ------------------------------------------------------------------------------------------

@@ -28,8 +28,9 @@ public:
     void stopTimer() { --timerCount_; }
     [[nodiscard]] float getPacingClock() const { return pacingClock_; }
     // The paced interstitial request at `placement`. Exactly one "admobInterstialEvent" follows: at once
-    // (text "0") when the clock has not passed 30 s, when offline or when no interstitial is loaded; from
-    // the ad manager when the ad is over.
+    // (text "0") when the clock has not passed 30 s, when offline or when no interstitial is loaded (also
+    // when the loaded one expired before the show, which is then not counted); from the ad manager when
+    // the ad is over.
     void showInterstial(const std::string& placement);
     // The rewarded request at the placement "ads_show_video_popit".
     void showRewardedVideo();
