@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/Host.h"
 #include "host/HouseAds.h"
+#include "services/Host.h"
 
 // The real host of the desktop game: house ads over the game, analytics as JSON lines in the writable
 // folder, the gallery as a folder of the user's pictures, sharing through the clipboard, and store and

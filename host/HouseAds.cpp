@@ -9,9 +9,9 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Scheduler.h"
-#include "host/Host.h"
 #include "host/HouseAdCard.h"
 #include "host/NotificationLayer.h"
+#include "services/Host.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
-#include "host/HostAdCallbacks.h"
+#include "services/Host.h"
+#include "services/HostAdCallbacks.h"
 
 // Wraps any host and writes every call the game makes on it, and every ad callback it sends back, as one
 // JSON line to a file (`--host-log`). The wrapped host answers; this only watches.

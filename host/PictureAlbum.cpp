@@ -1,8 +1,17 @@
 #include "host/PictureAlbum.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -62,22 +71,84 @@ bool isPlainFolderName(const std::string& albumName) {
            albumName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-// Tries name, name-2, name-3, ... : copy_file refuses an existing target, so even two saves racing in
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+bool liesWithin(const fs::path& path, const fs::path& folder) {
+    const auto [folderEnd, pathAt] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return folderEnd == folder.end();
+}
+
+// The picture as the game wrote it: a regular file in the writable folder, opened without following a
+// link, since a link planted there could point at any file the user can read. A folder on the way may be
+// a link as long as it resolves inside the writable folder. Not blocking, so a planted pipe cannot hang
+// the game. Null, with one log line, when the file is not such a picture.
+File openOwnPicture(const fs::path& writable, const fs::path& source) {
+    File none(nullptr, &std::fclose);
+    std::error_code writableError;
+    std::error_code folderError;
+    const fs::path writableFolder = fs::canonical(writable, writableError);
+    const fs::path sourceFolder = fs::canonical(source.parent_path(), folderError);
+    if (writableError || folderError) {
+        engine::log("gallery: no picture at %s", source.c_str());
+        return none;
+    }
+    if (!liesWithin(sourceFolder, writableFolder)) {
+        engine::log("gallery: refused %s: it lies outside the writable folder", source.c_str());
+        return none;
+    }
+    const int descriptor = open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ELOOP)
+            engine::log("gallery: refused %s: it is a link", source.c_str());
+        else
+            engine::log("gallery: no picture at %s", source.c_str());
+        return none;
+    }
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        engine::log("gallery: refused %s: not a regular file", source.c_str());
+        close(descriptor);
+        return none;
+    }
+    File picture(fdopen(descriptor, "rb"), &std::fclose);
+    if (!picture) {
+        engine::log("gallery: cannot read %s", source.c_str());
+        close(descriptor);
+    }
+    return picture;
+}
+
+// The whole of `source` into `target`, on the disk before it counts as copied.
+bool copyContents(std::FILE* source, std::FILE* target) {
+    char buffer[64 * 1024];
+    for (std::size_t length; (length = std::fread(buffer, 1, sizeof buffer, source)) > 0;) {
+        if (std::fwrite(buffer, 1, length, target) != length)
+            return false;
+    }
+    return !std::ferror(source) && std::fflush(target) == 0 && fsync(fileno(target)) == 0;
+}
+
+// Tries name, name-2, name-3, ... : a target is only ever created new ("x"), so even two saves racing in
 // one second cannot overwrite each other.
-std::string copyUnderFreeName(const fs::path& source, const fs::path& album) {
+std::string copyUnderFreeName(std::FILE* picture, const fs::path& source, const fs::path& album) {
     const std::string base = source.stem().string() + "_" + TimeText::localStamp();
     const std::string extension = source.extension().string();
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
         const std::string suffix = attempt == 1 ? "" : "-" + std::to_string(attempt);
         const fs::path target = album / (base + suffix + extension);
-        std::error_code error;
-        if (fs::copy_file(source, target, fs::copy_options::none, error))
+        std::FILE* copy = std::fopen(target.c_str(), "wbx");
+        if (!copy && errno == EEXIST)
+            continue;
+        bool copied = copy && copyContents(picture, copy);
+        if (copy)
+            copied = std::fclose(copy) == 0 && copied;
+        if (copied)
             return target.string();
-        if (error != std::errc::file_exists) {
-            engine::log("gallery: cannot copy %s to %s (%s)", source.c_str(), target.c_str(),
-                        error.message().c_str());
-            return "";
-        }
+        engine::log("gallery: cannot copy %s to %s (%s)", source.c_str(), target.c_str(),
+                    std::strerror(errno));
+        if (copy)
+            std::remove(target.c_str());
+        return "";
     }
     engine::log("gallery: no free name left for %s in %s", source.c_str(), album.c_str());
     return "";
@@ -98,22 +169,22 @@ std::string PictureAlbum::save(const std::string& fileName, const std::string& a
         engine::log("gallery: refused to save \"%s\" into album \"%s\"", fileName.c_str(), albumName.c_str());
         return "";
     }
-    const fs::path source = fs::path(engine::FileUtils::getInstance()->getWritablePath()) / fileName;
-    std::error_code error;
-    if (!fs::is_regular_file(source, error)) {
-        engine::log("gallery: no picture at %s", source.c_str());
+    const fs::path writable = engine::FileUtils::getInstance()->getWritablePath();
+    const fs::path source = writable / fileName;
+    const File picture = openOwnPicture(writable, source);
+    if (!picture)
         return "";
-    }
     const std::string pictures = picturesFolder();
     if (pictures.empty()) {
         engine::log("gallery: no pictures folder (HOME is not set)");
         return "";
     }
     const fs::path album = fs::path(pictures) / albumName;
+    std::error_code error;
     fs::create_directories(album, error);
     if (!fs::is_directory(album, error)) {
         engine::log("gallery: cannot create %s", album.c_str());
         return "";
     }
-    return copyUnderFreeName(source, album);
+    return copyUnderFreeName(picture.get(), source, album);
 }

@@ -8,6 +8,7 @@
 #include "services/HostBridge.h"
 #include "services/LocalClock.h"
 #include "services/ServiceSettings.h"
+#include "services/StoredCounter.h"
 #include "services/ZorvikAds.h"
 #include "services/ZorvikAnalytics.h"
 #include "shell/GameEvents.h"
@@ -93,10 +94,11 @@ void GameManager::showRewardedVideo(const std::string& placement) {
         return;
     }
     const int shown = store()->getIntegerForKey(SettingsKeys::kAdsShowNumber, 0);
-    if (shown != 0 && (shown + 1) % 10 != 0)
+    const int nextShown = StoredCounter::next(shown);
+    if (shown != 0 && nextShown % 10 != 0)
         setLogEvent("ads_show_Video", "", "");
     else
-        setLogEvent("ads_show_video_at_" + std::to_string(shown + 1), "", "");
+        setLogEvent("ads_show_video_at_" + std::to_string(nextShown), "", "");
     adManager()->showRewardedVideo();
     setLogEvent(placement, "", "");
 }

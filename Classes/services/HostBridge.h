@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "host/Host.h"
+#include "services/Host.h"
 
 // The game's one door to the app's host part. Each call goes to the installed Host; a method the host
 // lacks (or no host at all) is skipped, and a query then answers false. The host's four ad callbacks

@@ -136,10 +136,19 @@ bool ZorvikAds::getRewardedVideoAvailable() {
 
 // --- Showing ----------------------------------------------------------------------------------------
 
-void ZorvikAds::showInterstitial() {
-    const std::string name = firstAvailable(kAdTypeInterstitial);
+std::string ZorvikAds::getLoadedInterstitial() const {
+    return firstAvailable(kAdTypeInterstitial);
+}
+
+bool ZorvikAds::showInterstitial() {
+    const std::string name = getLoadedInterstitial();
     if (name.empty())
-        return;
+        return false;
+    showInterstitial(name);
+    return true;
+}
+
+void ZorvikAds::showInterstitial(const std::string& name) {
     engine::AudioEngine::pauseAll();
     // A host that never reports the close must not leave the screen waiting for its event.
     engine::Action* fallback =

@@ -23,9 +23,14 @@ public:
 
     // True when a declared interstitial is loaded; when none is, asks for loading at once and says false.
     [[nodiscard]] bool getInterstitalAvailable();
-    // Shows the first loaded interstitial; exactly one "admobInterstialEvent" follows (at dismissal or at
-    // the latest 6.5 s later). Without a loaded one nothing happens and no event is sent.
-    void showInterstitial();
+    // The first declared interstitial the host reports loaded now, or "" (nothing is asked to load).
+    [[nodiscard]] std::string getLoadedInterstitial() const;
+    // Shows the first loaded interstitial and answers true; exactly one "admobInterstialEvent" follows (at
+    // dismissal or at the latest 6.5 s later). Without a loaded one nothing happens, no event is sent and
+    // the answer is false.
+    bool showInterstitial();
+    // Shows the interstitial `name`, found loaded by getLoadedInterstitial; its event follows as above.
+    void showInterstitial(const std::string& name);
     // True when a declared rewarded video is loaded; when none is, asks for loading at once and says false.
     [[nodiscard]] bool getRewardedVideoAvailable();
     // Shows the first loaded rewarded video unless a full-screen ad is already up; its dismissal sends

@@ -1,7 +1,6 @@
 #include "services/ZorvikManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
@@ -11,6 +10,7 @@
 #include "services/ImageButton.h"
 #include "services/LocalClock.h"
 #include "services/ServiceSettings.h"
+#include "services/StoredCounter.h"
 #include "services/ZorvikAds.h"
 #include "shell/GameEvents.h"
 #include "shell/GameUtils.h"
@@ -33,6 +33,14 @@ std::string textOf(const engine::HttpResponse& response) {
     return std::string(response.body.begin(), response.body.end());
 }
 
+// A transfer cut short or stopped at the size cap keeps the 200 it began with, but its text is only a part.
+bool isComplete(const engine::HttpResponse& response, const char* file) {
+    if (response.succeeded)
+        return true;
+    engine::log("%s: the answer did not complete (%s); nothing changed", file, response.errorText.c_str());
+    return false;
+}
+
 // A text file saved on a desktop ends in a newline; it must not become part of the last name.
 std::string trimmed(const std::string& text) {
     const char* blanks = " \t\r\n";
@@ -48,12 +56,6 @@ bool isPlainText(const std::string& text) {
         const auto byte = static_cast<unsigned char>(c);
         return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f;
     });
-}
-
-std::string formatted(const char* format, const std::string& name, int number) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, name.c_str(), number);
-    return text;
 }
 
 void sendGet(const std::string& url, engine::HttpCallback callback) {
@@ -112,19 +114,21 @@ void ZorvikManager::showInterstial(const std::string& placement) {
         engine::log("ads_interstitial not internet");
         return;
     }
-    if (!adManager()->getInterstitalAvailable()) {
+    // The host may let an ad expire between saying it is loaded and the show: then nothing shows and
+    // nothing counts, and the caller is answered at once as if none had been loaded.
+    const std::string ad = adManager()->getInterstitalAvailable() ? adManager()->getLoadedInterstitial() : "";
+    if (ad.empty()) {
         setLogEvent("show_ads_error", "", "");
         dispatchNoAd(GameEvents::kInterstitialOver);
         return;
     }
-    const int shown = store()->getIntegerForKey(SettingsKeys::kAdsShowNumber, 0) + 1;
-    store()->setIntegerForKey(SettingsKeys::kAdsShowNumber, shown);
+    const int shown = StoredCounter::increment(SettingsKeys::kAdsShowNumber);
     // The first two ads and every tenth are the milestones the publisher's reports count.
     if (shown < 3 || shown % 10 == 0) {
         setLogEvent("show_ads_at_" + std::to_string(shown), "", "");
         setLogEvent("show_ads_tier1_at_" + std::to_string(shown), "", "");
     }
-    adManager()->showInterstitial();
+    adManager()->showInterstitial(ad);
     setLogEvent(placement, "", "");
 }
 
@@ -148,6 +152,8 @@ void ZorvikManager::onGameInfo(const engine::HttpResponse& response) {
         engine::log("load game false:%ld", response.statusCode);
         return;
     }
+    if (!isComplete(response, "game info"))
+        return;
     // A broken answer must not switch features off: keep the stored values and ask again next time.
     const std::string body = textOf(response);
     auto* files = engine::FileUtils::getInstance();
@@ -194,6 +200,8 @@ void ZorvikManager::onPublisherInfo(const engine::HttpResponse& response) {
                     response.statusCode);
         return;
     }
+    if (!isComplete(response, "publisher info"))
+        return;
     const std::string body = textOf(response);
     if (!isPlainText(body)) {
         engine::log("publisher info: the answer is not plain text; nothing changed");
@@ -275,8 +283,7 @@ void ZorvikManager::setLogAddMoreGame(const std::string& gameName, bool fromMenu
 }
 
 void ZorvikManager::setLogClickMoreGame(const std::string& gameName, bool fromMenu) {
-    const std::string key = SettingsKeys::kClickMenuPrefix + gameName;
-    store()->setIntegerForKey(key, store()->getIntegerForKey(key, 0) + 1);
+    StoredCounter::increment(SettingsKeys::kClickMenuPrefix + gameName);
     const std::string name = gameName + (fromMenu ? "_MGClick_MENU" : "_MGClick");
     setLogEvent(name, name, name);
 }
@@ -287,7 +294,7 @@ void ZorvikManager::setLogInstallMoreGame(const std::string& gameName, bool from
     if (clicks <= 0)
         return;
     store()->setIntegerForKey(key, 0);
-    setLogEvent(formatted(fromMenu ? "%s_MGInstall_MENU_%d" : "%s_MGInstall_%d", gameName, clicks), "", "");
+    setLogEvent(gameName + (fromMenu ? "_MGInstall_MENU_" : "_MGInstall_") + std::to_string(clicks), "", "");
 }
 
 // --- Links ------------------------------------------------------------------------------------------

@@ -28,8 +28,9 @@ public:
     void stopTimer() { --timerCount_; }
     [[nodiscard]] float getPacingClock() const { return pacingClock_; }
     // The paced interstitial request at `placement`. Exactly one "admobInterstialEvent" follows: at once
-    // (text "0") when the clock has not passed 30 s, when offline or when no interstitial is loaded; from
-    // the ad manager when the ad is over.
+    // (text "0") when the clock has not passed 30 s, when offline or when no interstitial is loaded (also
+    // when the loaded one expired before the show, which is then not counted); from the ad manager when
+    // the ad is over.
     void showInterstial(const std::string& placement);
     // The rewarded request at the placement "ads_show_video_popit".
     void showRewardedVideo();
@@ -43,9 +44,11 @@ public:
 
     // --- Remote files -------------------------------------------------------------------------------
     // Fetches the game-info property list and stores its two switches; once successful, never again.
-    // A failed or malformed answer changes nothing and the next call tries again.
+    // A failed, incomplete (cut short, over the size cap) or malformed answer changes nothing and the
+    // next call tries again.
     void getGameInfo();
-    // Fetches the publisher-info text and stores its four names; once successful, never again.
+    // Fetches the publisher-info text and stores its four names; once successful, never again. A failed
+    // or incomplete answer changes nothing and the next call tries again.
     void getPubId();
 
     // --- Review gate --------------------------------------------------------------------------------

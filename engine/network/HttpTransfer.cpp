@@ -3,13 +3,18 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr const char* kAllowedProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
+constexpr std::string_view kSecureScheme = "https:";
 
 std::string toHex(const unsigned char* bytes, unsigned length) {
     static const char digits[] = "0123456789abcdef";
@@ -28,6 +33,15 @@ struct HeaderList {
 };
 
 }  // namespace
+
+const char* HttpTransfer::redirectProtocolsFor(const std::string& url) {
+    // Schemes are case-insensitive: "HTTPS://" starts on TLS as well.
+    const bool secure =
+        url.size() >= kSecureScheme.size() &&
+        std::equal(kSecureScheme.begin(), kSecureScheme.end(), url.begin(),
+                   [](char wanted, char c) { return wanted == std::tolower(static_cast<unsigned char>(c)); });
+    return secure ? kSecureProtocols : kAllowedProtocols;
+}
 
 HttpTransfer::HttpTransfer(const HttpRequest& request, const TransferLimits& limits,
                            const std::atomic<bool>& cancel)
@@ -59,7 +73,7 @@ HttpResponse HttpTransfer::perform() {
     curl_easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(request_.url));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);

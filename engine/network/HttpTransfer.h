@@ -21,9 +21,13 @@ struct TransferLimits {
 };
 
 // One blocking GET through libcurl, run on an HTTP worker thread. Only http and https, TLS verified,
-// at most five redirects, the body capped.
+// at most five redirects (a transfer that starts on https stays on https), the body capped.
 class HttpTransfer {
 public:
+    // The protocols a redirect of a transfer of `url` may lead to, as libcurl lists them: "https" when
+    // `url` starts on https, so no redirect can take the transfer off TLS, else "http,https".
+    [[nodiscard]] static const char* redirectProtocolsFor(const std::string& url);
+
     // `cancel` is polled during the transfer; when it turns true the transfer stops with an error.
     HttpTransfer(const HttpRequest& request, const TransferLimits& limits, const std::atomic<bool>& cancel);
     ~HttpTransfer();

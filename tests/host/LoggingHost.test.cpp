@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "host/RecordingHost.h"
 #include "services/AdMobSonarListener.h"
 #include "services/HostBridge.h"
 #include "support/EngineHarness.h"
+#include "support/RecordingHost.h"
 
 namespace {
 

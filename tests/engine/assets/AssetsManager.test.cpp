@@ -12,9 +12,9 @@
 
 #include "engine/director/Director.h"
 #include "engine/network/HttpClient.h"
-#include "engine/network/LoopbackSocket.h"
 #include "support/EngineHarness.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackSocket.h"
 #include "support/UpdateManifests.h"
 
 namespace fs = std::filesystem;

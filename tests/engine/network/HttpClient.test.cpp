@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "engine/director/Director.h"
-#include "engine/network/LoopbackSocket.h"
 #include "support/EngineHarness.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackSocket.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;

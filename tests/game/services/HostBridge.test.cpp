@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "host/RecordingHost.h"
 #include "services/AdMobSonarListener.h"
 #include "support/EngineHarness.h"
+#include "support/RecordingHost.h"
 
 namespace {
 

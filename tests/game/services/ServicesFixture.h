@@ -19,11 +19,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
-#include "host/RecordingHost.h"
 #include "services/HostBridge.h"
 #include "services/LocalClock.h"
 #include "shell/GameEvents.h"
 #include "support/EngineHarness.h"
+#include "support/RecordingHost.h"
 
 // One row of a review-gate table: a local date and whether it opens the gate.
 struct GateDate {

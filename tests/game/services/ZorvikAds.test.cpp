@@ -232,7 +232,7 @@ TEST_F(ZorvikAdsTest, AMissingConfigurationMeansNoAdsAtAll) {
     EXPECT_TRUE(logged("1 error parsing the json sdkbox_config"));
     EXPECT_FALSE(ads->getInterstitalAvailable());
     EXPECT_FALSE(ads->getRewardedVideoAvailable());
-    ads->showInterstitial();
+    EXPECT_FALSE(ads->showInterstitial()) << "the caller learns that nothing was shown";
     step(8.f);
     EXPECT_EQ(host->countCalls(HostMethod::cacheAdmobAd), 0);
     EXPECT_EQ(host->countCalls(HostMethod::showAdmobAd), 0);

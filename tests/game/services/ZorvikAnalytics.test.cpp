@@ -80,6 +80,17 @@ TEST_F(ZorvikAnalyticsTest, TheInstallLogCountsTheClicksSinceTheLastOne) {
     EXPECT_EQ(sentEvents().size(), 1u);
 }
 
+TEST_F(ZorvikAnalyticsTest, ALongGameNameKeepsItsInstallCount) {
+    // Game names come from a file the asset update may replace: their length is not ours to choose.
+    const std::string longName(300, 'g');
+    ZorvikManager* facade = ZorvikManager::getInstance();
+    facade->setLogClickMoreGame(longName, false);
+    facade->setLogClickMoreGame(longName, false);
+    host->clearCalls();
+    facade->setLogInstallMoreGame(longName, false);
+    EXPECT_EQ(sentEvents(), (Events{{longName + "_MGInstall_2", "", ""}}));
+}
+
 TEST_F(ZorvikAnalyticsTest, PromotedGameLogsCarryTheSameTextInAllThreeFields) {
     ZorvikManager* facade = ZorvikManager::getInstance();
     facade->setLogAddMoreGame("Unicorn", true);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,17 +50,23 @@ TEST_F(ZorvikManagerTest, EveryRequestPastTheIntervalRestartsTheClockAndGetsOneE
         const char* what;
         bool online;
         bool adLoaded;
+        // Availability queries the loaded ad still answers before it expires; -1: it does not expire.
+        int queriesBeforeExpiry;
         std::vector<std::string> eventsAtOnce;
         std::vector<std::string> sent;
+        int shownCount;
     };
     const std::vector<Case> cases = {
-        {"offline", false, true, {"0"}, {}},
-        {"no ad loaded", true, false, {"0"}, {"show_ads_error"}},
+        {"offline", false, true, -1, {"0"}, {}, 0},
+        {"no ad loaded", true, false, -1, {"0"}, {"show_ads_error"}, 0},
+        {"the ad expired between the query and the show", true, true, 1, {"0"}, {"show_ads_error"}, 0},
         {"an ad shown",
          true,
          true,
+         -1,
          {},
-         {"show_ads_at_1", "show_ads_tier1_at_1", "inter", "ads_hard_to_home"}},
+         {"show_ads_at_1", "show_ads_tier1_at_1", "inter", "ads_hard_to_home"},
+         1},
     };
     ZorvikManager* facade = makeFacade();
     for (const Case& c : cases) {
@@ -67,10 +75,14 @@ TEST_F(ZorvikManagerTest, EveryRequestPastTheIntervalRestartsTheClockAndGetsOneE
         host->clearCalls();
         host->setConnected(c.online);
         host->setAvailable("inter", c.adLoaded);
+        if (c.queriesBeforeExpiry >= 0)
+            host->expireAfterQueries("inter", c.queriesBeforeExpiry);
         requestPastTheInterval(facade, "ads_hard_to_home");
         EXPECT_FLOAT_EQ(facade->getPacingClock(), 0.f);
         EXPECT_EQ(interstitialEvents, c.eventsAtOnce);
         EXPECT_EQ(sentCategories(), c.sent);
+        EXPECT_EQ(store()->getIntegerForKey("GMADSShowNumber", 0), c.shownCount);
+        EXPECT_EQ(host->countCalls(HostMethod::showAdmobAd), c.shownCount);
         // However it went, the caller hears exactly one event.
         step(7.f);
         EXPECT_EQ(interstitialEvents.size(), 1u);
@@ -102,6 +114,29 @@ TEST_F(ZorvikManagerTest, TheFirstTwoAndEveryTenthInterstitialAreMilestones) {
         EXPECT_EQ(host->countCalls(HostMethod::SendGAEvent, "ads_easy_next_btn"), 1) << count;
     }
     EXPECT_EQ(interstitialEvents.size(), 20u) << "one event per request";
+}
+
+TEST_F(ZorvikManagerTest, CountsInADamagedStoreStopAtTheLargestInt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    ZorvikManager* facade = makeFacade();
+    host->setAvailable("inter", true);
+    struct Case {
+        const char* key;
+        std::function<void()> count;
+    };
+    const Case cases[] = {
+        {"GMADSShowNumber", [&] { requestPastTheInterval(facade, "ads_easy_next_btn"); }},
+        {"CLICK_MENU_Unicorn", [&] { facade->setLogClickMoreGame("Unicorn", true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        store()->setIntegerForKey(c.key, kLargest);
+        c.count();
+        EXPECT_EQ(store()->getIntegerForKey(c.key, 0), kLargest);
+    }
+    host->clearCalls();
+    facade->setLogInstallMoreGame("Unicorn", false);
+    EXPECT_EQ(sentCategories(), std::vector<std::string>{"Unicorn_MGInstall_" + std::to_string(kLargest)});
 }
 
 TEST_F(ZorvikManagerTest, TheClockRunsAtTwiceRealTimeWhenFedTwice) {
@@ -138,7 +173,10 @@ TEST_F(ZorvikManagerTest, ARewardedRequestLogsItsNumberAndIsAnsweredOnce) {
         int shownBefore;
         const char* logged;
     };
-    const Case cases[] = {{0, "ads_show_video_at_1"}, {5, "ads_show_Video"}, {9, "ads_show_video_at_10"}};
+    const Case cases[] = {{0, "ads_show_video_at_1"},
+                          {5, "ads_show_Video"},
+                          {9, "ads_show_video_at_10"},
+                          {std::numeric_limits<int>::max(), "ads_show_Video"}};
     ZorvikManager* facade = makeFacade();
     host->setAvailable("video", true);
     for (const Case& c : cases) {

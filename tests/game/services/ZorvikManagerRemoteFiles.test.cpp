@@ -5,6 +5,7 @@
 
 #include "game/services/ServicesFixture.h"
 #include "services/ZorvikManager.h"
+#include "support/CannedHttpServer.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace {
@@ -158,4 +159,51 @@ TEST_F(ZorvikManagerRemoteFilesTest, APublisherInfoThatFailedIsAskedAgainNextTim
     fetchPublisherInfo();
     EXPECT_EQ(store()->getStringForKey("fanpageIDKey"), "D");
     EXPECT_EQ(server->requestsFor("pubinfo.txt"), 2);
+}
+
+TEST_F(ZorvikManagerRemoteFilesTest, AnAnswerThatDidNotCompleteChangesNothingAndIsAskedAgain) {
+    CannedHttpServer canned;
+    ASSERT_GT(canned.port(), 0);
+    overrideSettings(R"({"remote": {"gameInfoUrl": ")" + canned.url("number.plist") +
+                     R"(", "publisherInfoUrl": ")" + canned.url("pubinfo.txt") + R"("}})");
+    const std::string gameInfo = kGameInfo;
+    const std::string publisherInfo = "A;B;C;D";
+    // Trailing blanks leave both files as valid as they were, only too big for the 64 KiB cap.
+    const std::string padding(70 * 1024, ' ');
+    struct Case {
+        const char* what;
+        std::string gameInfoAnswer;
+        std::string publisherInfoAnswer;
+    };
+    const Case cases[] = {
+        {"cut short", CannedHttpServer::okAnswer(gameInfo, gameInfo.size() + 100),
+         CannedHttpServer::okAnswer(publisherInfo, publisherInfo.size() + 100)},
+        {"over the size cap",
+         CannedHttpServer::okAnswer(gameInfo + padding, gameInfo.size() + padding.size()),
+         CannedHttpServer::okAnswer(publisherInfo + padding, publisherInfo.size() + padding.size())},
+    };
+    const std::string keptGameInfo = engine::FileUtils::getInstance()->getWritablePath() + "temp.plist";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        canned.setAnswer(c.gameInfoAnswer);
+        fetchGameInfo();
+        canned.setAnswer(c.publisherInfoAnswer);
+        fetchPublisherInfo();
+        EXPECT_TRUE(logged("game info: the answer did not complete"));
+        EXPECT_TRUE(logged("publisher info: the answer did not complete"));
+        EXPECT_FALSE(store()->getBoolForKey("GMIsValidate", true));
+        EXPECT_TRUE(store()->getBoolForKey("GMUsingAdmobVideo", false));
+        EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(keptGameInfo));
+        EXPECT_EQ(store()->getStringForKey("GMAppstorePubKey"), "1450000000");
+        EXPECT_EQ(store()->getStringForKey("GMPlayPubKey"), "pub:Example Kids");
+    }
+
+    canned.setAnswer(CannedHttpServer::okAnswer(gameInfo, gameInfo.size()));
+    fetchGameInfo();
+    canned.setAnswer(CannedHttpServer::okAnswer(publisherInfo, publisherInfo.size()));
+    fetchPublisherInfo();
+    EXPECT_TRUE(store()->getBoolForKey("GMIsValidate", false));
+    EXPECT_EQ(store()->getStringForKey("GMAppstorePubKey"), "A");
+    EXPECT_EQ(canned.requestsFor("number.plist"), 3);
+    EXPECT_EQ(canned.requestsFor("pubinfo.txt"), 3);
 }

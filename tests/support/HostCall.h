@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/HostMethod.h"
+#include "services/HostMethod.h"
 
 // One call the game made on the host, with its text arguments in order.
 struct HostCall {

@@ -7,8 +7,9 @@
 
 #include <string>
 
-// A socket on 127.0.0.1 that never serves: listening, connections complete in the kernel's backlog and
-// then hear nothing (a hung server); not listening, connections are refused.
+// A socket on 127.0.0.1 that serves nothing by itself: listening, connections complete in the kernel's
+// backlog and then hear nothing (a hung server) until someone accepts them; not listening, connections
+// are refused.
 class LoopbackSocket {
 public:
     explicit LoopbackSocket(bool listening) {
@@ -31,6 +32,8 @@ public:
     LoopbackSocket& operator=(const LoopbackSocket&) = delete;
 
     [[nodiscard]] int port() const { return port_; }
+    // For a server that accepts on it; the socket keeps it.
+    [[nodiscard]] int fd() const { return fd_; }
     [[nodiscard]] std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + "/" + path;
     }

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "host/HostAdCallbacks.h"
-#include "host/HostMethod.h"
+#include "services/HostAdCallbacks.h"
+#include "services/HostMethod.h"
 
 // The app's host part as the game sees it: one virtual per static method of the host's bridge class.
-// The game reaches it only through HostBridge, on the main thread.
+// The game owns this interface and the program's host implements it; the game calls it only through
+// HostBridge, on the main thread.
 class Host {
 public:
     virtual ~Host() = default;

@@ -1,4 +1,4 @@
-#include "host/RecordingHost.h"
+#include "support/RecordingHost.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,6 +6,7 @@
 
 void RecordingHost::setAvailable(const std::string& adName, bool available) {
     available_[adName] = available;
+    queriesBeforeExpiry_.erase(adName);
 }
 
 void RecordingHost::setInstalled(const std::string& storeId, bool installed) {
@@ -71,6 +72,10 @@ void RecordingHost::showAdmobAd(const std::string& name) {
 
 bool RecordingHost::isAvailableAdmobAd(const std::string& name) {
     record(HostMethod::isAvailableAdmobAd, {name});
+    if (const auto expiring = queriesBeforeExpiry_.find(name); expiring != queriesBeforeExpiry_.end()) {
+        if (expiring->second-- <= 0)
+            available_[name] = false;
+    }
     const auto found = available_.find(name);
     return found != available_.end() && found->second;
 }

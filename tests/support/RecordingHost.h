@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
-#include "host/HostCall.h"
+#include "services/Host.h"
+#include "support/HostCall.h"
 
 // The host of the tests: records every call with its arguments, answers connectivity, ad availability
 // and installed games as the test scripts them, and fires the ad callbacks when the test says so.
@@ -18,6 +18,11 @@ public:
     void setConnected(bool connected) { connected_ = connected; }
     // Ads are unavailable unless set otherwise.
     void setAvailable(const std::string& adName, bool available);
+    // The loaded ad `adName` answers `queries` more availability queries, then expires (as a real host's
+    // ads do after a while). A later setAvailable cancels it.
+    void expireAfterQueries(const std::string& adName, int queries) {
+        queriesBeforeExpiry_[adName] = queries;
+    }
     void setInstalled(const std::string& storeId, bool installed);
     // Makes the host lack `method`, as an older host would.
     void removeMethod(HostMethod method) { missing_.insert(method); }
@@ -58,6 +63,7 @@ private:
     std::vector<HostCall> calls_;
     bool connected_ = true;
     std::map<std::string, bool> available_;
+    std::map<std::string, int> queriesBeforeExpiry_;
     std::set<std::string> installed_;
     std::set<HostMethod> missing_;
 };
