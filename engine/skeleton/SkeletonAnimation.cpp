@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -49,8 +50,6 @@ bool SkeletonAnimation::init(const std::string& skeletonFile, const std::string&
         scale = 1.f;
     }
     skeleton_.emplace(Skeleton::scaled(*data, scale));
-    setContentSize(skeleton_->getData().bounds.size);
-    setAnchorPoint(Vec2(0.5f, 0.5f));
     scheduleUpdate();
     return true;
 }
@@ -100,7 +99,7 @@ std::optional<AffineTransform> SkeletonAnimation::getBoneTransform(const std::st
     const int bone = skeleton_->findBone(name);
     if (bone < 0)
         return std::nullopt;
-    return skeletonToNode().after(skeleton_->getBones()[static_cast<std::size_t>(bone)].world);
+    return skeleton_->getBones()[static_cast<std::size_t>(bone)].world;
 }
 
 std::string SkeletonAnimation::getSlotRegion(const std::string& name) const {
@@ -121,9 +120,20 @@ void SkeletonAnimation::pose() {
     skeleton_->updateWorldTransforms();
 }
 
-AffineTransform SkeletonAnimation::skeletonToNode() const {
-    const Vec2& corner = skeleton_->getData().bounds.origin;
-    return {1.f, 0.f, 0.f, 1.f, -corner.x, -corner.y};
+Rect SkeletonAnimation::getSkeletonBounds() const {
+    const Rect& bounds = skeleton_->getData().bounds;
+    const AffineTransform toParent = getNodeToParentTransform();
+    const Vec2 corners[] = {toParent.apply(bounds.origin),
+                            toParent.apply(Vec2(bounds.getMaxX(), bounds.getMinY())),
+                            toParent.apply(Vec2(bounds.getMaxX(), bounds.getMaxY())),
+                            toParent.apply(Vec2(bounds.getMinX(), bounds.getMaxY()))};
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+        high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+    }
+    return Rect(low, Size(high.x - low.x, high.y - low.y));
 }
 
 void SkeletonAnimation::appendAttachment(const SkeletonRegionAttachment& attachment,
@@ -163,7 +173,6 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& worldTra
         return;
     vertices_.clear();
     indices_.clear();
-    const AffineTransform skeletonToWorld = worldTransform.after(skeletonToNode());
     const std::vector<Skeleton::BonePose>& bones = skeleton_->getBones();
     const std::vector<Skeleton::SlotPose>& slots = skeleton_->getSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -172,7 +181,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& worldTra
             continue;
         const int bone = skeleton_->getData().slots[i].bone;
         appendAttachment(*attachment, slots[i],
-                         skeletonToWorld.after(bones[static_cast<std::size_t>(bone)].world));
+                         worldTransform.after(bones[static_cast<std::size_t>(bone)].world));
     }
     if (indices_.empty())
         return;

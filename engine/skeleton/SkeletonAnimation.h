@@ -16,9 +16,9 @@ namespace engine {
 class Texture2D;
 
 // A skeletal animation on stage: a skeleton file posed by its animation on track 0 and drawn from its
-// atlas's picture as one batch. The node's content rectangle is the skeleton's bounds (its anchor, the
-// centre by default, is what its position places), so placement and touch tests work as for a sprite.
-// Mistakes in use (an unknown skin or animation, another track) are logged and change nothing.
+// atlas's picture as one batch. Like any skeleton it is drawn around its root: the skeleton's origin sits
+// at the node's position (the node has no content size of its own; getSkeletonBounds tells what it
+// covers). Mistakes in use (an unknown skin or animation, another track) are logged and change nothing.
 class SkeletonAnimation : public Node {
 public:
     // The skeleton of `skeletonFile` drawn from the atlas `atlasFile`, `scale` times its file size (the
@@ -39,6 +39,9 @@ public:
     // True once a one-shot animation has played to its end.
     [[nodiscard]] bool isAnimationComplete() const { return track_.isComplete(); }
 
+    // The set-up pose's bounds in the parent's space (after the node's own transform): for placement and
+    // touch tests.
+    [[nodiscard]] Rect getSkeletonBounds() const;
     // Where bone `name` lies in the node's own space (its origin and axes); nothing when unknown.
     [[nodiscard]] std::optional<AffineTransform> getBoneTransform(const std::string& name) const;
     // The atlas region slot `name` shows now, "" when it shows nothing or is unknown.
@@ -58,8 +61,6 @@ private:
     bool init(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     bool loadAtlas(const std::string& atlasFile);
     void pose();
-    // Skeleton space to node space: the bounds' corner is the node's origin.
-    [[nodiscard]] AffineTransform skeletonToNode() const;
     void appendAttachment(const SkeletonRegionAttachment& attachment, const Skeleton::SlotPose& slot,
                           const AffineTransform& boneToWorld);
 

@@ -48,35 +48,22 @@ TEST_F(SkeletonAnimationTest, AnimationsPoseTheBoneChainAtTheirTimes) {
         bool loop;
         float seconds;
         const char* bone;
-        Vec2 origin;  // node space: the bounds' corner (-50, -50) is the node's origin
+        Vec2 origin;  // node space: the skeleton's origin is the node's
     };
-    const float d45 = 20.f * std::sqrt(0.5f);
-    const float curved = 100.f * 0.12916f;  // ease-in-out at a quarter of the way
+    // The hand 20 along the arm turned by `degrees`, the arm 10 right of the root.
+    const auto handAt = [](float degrees, const Vec2& offset = {}) {
+        const float r = degreesToRadians(degrees);
+        return Vec2(10.f + std::cos(r) * 20.f - std::sin(r) * offset.y,
+                    std::sin(r) * 20.f + std::cos(r) * offset.y);
+    };
     const Case cases[] = {
-        {"wave", true, 0.f, "hand", {80.f, 50.f}},
-        {"wave",
-         true,
-         0.5f,
-         "hand",
-         {60.f + d45 - 5.f * std::sqrt(0.5f), 50.f + d45 + 5.f * std::sqrt(0.5f)}},
-        {"wave",
-         true,
-         1.5f,
-         "hand",
-         {60.f + d45 - 5.f * std::sqrt(0.5f), 50.f + d45 + 5.f * std::sqrt(0.5f)}},
-        {"grow", false, 0.25f, "hand", {50.f + 15.f + 30.f, 50.f}},
-        {"grow", false, 3.f, "hand", {50.f + 20.f + 40.f, 50.f}},
-        {"curved",
-         false,
-         0.25f,
-         "hand",
-         {60.f + 20.f * std::cos(degreesToRadians(curved)),
-          50.f + 20.f * std::sin(degreesToRadians(curved))}},
-        {"curved",
-         false,
-         0.5f,
-         "hand",
-         {60.f + 20.f * std::cos(degreesToRadians(50.f)), 50.f + 20.f * std::sin(degreesToRadians(50.f))}},
+        {"wave", true, 0.f, "hand", handAt(0.f)},
+        {"wave", true, 0.5f, "hand", handAt(45.f, {0.f, 5.f})},
+        {"wave", true, 1.5f, "hand", handAt(45.f, {0.f, 5.f})},
+        {"grow", false, 0.25f, "hand", {15.f + 30.f, 0.f}},
+        {"grow", false, 3.f, "hand", {20.f + 40.f, 0.f}},
+        {"curved", false, 0.25f, "hand", handAt(100.f * 0.12916f)},  // ease-in-out a quarter of the way
+        {"curved", false, 0.5f, "hand", handAt(50.f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.animation) + " at " + std::to_string(c.seconds));
@@ -131,18 +118,20 @@ TEST_F(SkeletonAnimationTest, UnknownSkinsAnimationsAndTracksAreLoggedAndChangeN
     EXPECT_TRUE(logged("skeleton: spine/chain.json has no animation \"dance\" on track 0"));
 }
 
-TEST_F(SkeletonAnimationTest, ScaleGrowsLengthsAndTheContentSize) {
+TEST_F(SkeletonAnimationTest, ScaleGrowsLengthsAndTheBoundsFollowTheNode) {
     SkeletonAnimation* node = load(0.9f);
-    EXPECT_EQ(node->getContentSize(), Size(90.f, 90.f));
     const Vec2 hand = boneOrigin(*node, "hand");
-    EXPECT_NEAR(hand.x, 45.f + 27.f, kTolerance);
-    EXPECT_NEAR(hand.y, 45.f, kTolerance);
+    EXPECT_NEAR(hand.x, 27.f, kTolerance);
+    EXPECT_NEAR(hand.y, 0.f, kTolerance);
+    node->setPosition(100.f, 200.f);
+    EXPECT_EQ(node->getSkeletonBounds(), Rect(55.f, 155.f, 90.f, 90.f));
+    node->setScale(2.f);
+    EXPECT_EQ(node->getSkeletonBounds(), Rect(10.f, 110.f, 180.f, 180.f));
 }
 
 TEST_F(SkeletonAnimationTest, DrawsEverySlotInOneBatchWithItsSkinsPicture) {
     SkeletonAnimation* node = load();
-    node->setAnchorPoint(Vec2(0.f, 0.f));
-    node->setPosition(50.f, 0.f);
+    node->setPosition(100.f, 50.f);
     RgbaImage frame = drawFrame(node);
     EXPECT_EQ(renderer_->getLastFrameStats().drawCalls, 1);
     EXPECT_EQ(renderer_->getLastFrameStats().triangles, 4);
@@ -201,5 +190,5 @@ TEST_F(SkeletonAnimationTest, PlaysOnTheDirectorsFramesOnceOnStage) {
     runScene(scene);
     step(1.f);
     EXPECT_TRUE(node->isAnimationComplete());
-    EXPECT_NEAR(boneOrigin(*node, "hand").x, 110.f, kTolerance);
+    EXPECT_NEAR(boneOrigin(*node, "hand").x, 60.f, kTolerance);
 }
