@@ -19,6 +19,7 @@
 #include "families/NormalBackgrounds.h"
 #include "families/NormalBoardPictures.h"
 #include "families/ParticleTextures.h"
+#include "families/SelectionSigns.h"
 #include "families/SoundEffects.h"
 #include "families/UpdateManifest.h"
 
@@ -44,6 +45,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<EffectTextures>());
     list.push_back(std::make_unique<BallRoadLayout>());
     list.push_back(std::make_unique<AdConfiguration>());
+    list.push_back(std::make_unique<SelectionSigns>());
     list.push_back(std::make_unique<DemoAssets>());
     return list;
 }
