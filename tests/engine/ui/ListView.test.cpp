@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/SceneDumper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
 
@@ -257,4 +258,13 @@ TEST_F(ListViewTest, ItemsRemovedByHandLeaveTheList) {
     list_->removeAllItems();
     EXPECT_TRUE(list_->getItems().empty());
     EXPECT_EQ(list_->getInnerContainerSize(), Size(100, 40));
+}
+
+TEST_F(ListViewTest, TheDumpTellsWhereTheListHasScrolled) {
+    list_->jumpToItem(5, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f));
+    const std::string dump = engine::SceneDumper::dumpNode(list_);
+    EXPECT_NE(dump.find(R"("enabled":true,"touchEnabled":true,"direction":"horizontal")"), std::string::npos);
+    EXPECT_NE(dump.find(R"("innerPosition":[-165.0,0.0],"innerSize":[390.0,40.0],"items":10)"),
+              std::string::npos)
+        << dump.substr(0, 600);
 }
