@@ -331,7 +331,7 @@ void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* t
 }
 
 void ListView::holdTouch(Touch* touch, Widget* press) {
-    if (touch_ || !isEnabled())
+    if (touch_ || !isEnabled() || !isTouchEnabled())
         return;
     const bool caught = motion_.isMoving() && std::abs(motion_.getVelocity()) > kCatchSpeed;
     touch_ = touch;

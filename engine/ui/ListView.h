@@ -14,7 +14,9 @@ class LayerColor;
 // A strip of items in a row (horizontal) or a column (vertical, first item at the top) that scrolls
 // like a phone's lists: it follows a dragging finger, coasts on after a flick and, with bounce on, gives
 // way past either end and springs back. A finger that comes down on an item and lifts without moving
-// is that item's tap; once it has moved a few points it drags the list and the item hears Cancelled.
+// is that item's tap; once it has moved kDragThreshold points it drags the list (the content follows it
+// less those first points) and the item hears Cancelled. A finger landing on a list that still moves
+// fast only stops it. With touch off or disabled the list does not scroll; its items still hear taps.
 //
 // The items live in an inner container, clipped to the list's own rectangle (its content size). Along
 // the scroll axis the inner container is as long as the items need (at least the list itself); across

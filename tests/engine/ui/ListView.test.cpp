@@ -181,6 +181,14 @@ TEST_F(ListViewTest, ATapReachesTheItemADragOnlyCancelsIt) {
     EXPECT_LT(offset(), -20) << "the drag scrolled the list";
 }
 
+TEST_F(ListViewTest, AListWithTouchOffStaysPutButItsItemsStillHearTaps) {
+    list_->setTouchEnabled(false);
+    drag(centreOf(1), centreOf(1) - Vec2(40, 0), 0.8f);
+    EXPECT_FLOAT_EQ(offset(), 0);
+    tap(centreOf(1));
+    EXPECT_EQ(heard_.back(), (Heard{1, Phase::Ended}));
+}
+
 TEST_F(ListViewTest, ATapOnAMovingListStopsItWithoutPicking) {
     drag({110, 50}, {50, 50}, 0.04f);
     ASSERT_TRUE(list_->isScrolling());
