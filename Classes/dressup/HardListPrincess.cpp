@@ -180,10 +180,6 @@ void HardListPrincess::addFrame(engine::Node* parent, const Form& form) {
 
 // --- Opening and closing ------------------------------------------------------------------------------
 
-engine::Node* HardListPrincess::partsParent() const {
-    return hardest ? const_cast<HardListPrincess*>(this) : hostLayer;
-}
-
 void HardListPrincess::toggle() {
     AudioManager::playEffect(kClickSound);
     if (toggleCount == 0) {

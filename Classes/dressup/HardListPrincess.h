@@ -79,8 +79,6 @@ private:
     void toggle();
     void open(engine::Node* parent);
     void close(engine::Node* parent);
-    // The parent of the parts: the mode layer in hard mode, this node in hardest mode.
-    [[nodiscard]] engine::Node* partsParent() const;
     void pick(engine::Widget* sender, engine::Widget::TouchEventType type);
 
     engine::Size visibleSize;
