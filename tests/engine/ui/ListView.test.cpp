@@ -10,6 +10,7 @@
 
 using engine::Button;
 using engine::ListView;
+using engine::Node;
 using engine::Size;
 using engine::Vec2;
 using engine::Widget;
@@ -275,4 +276,38 @@ TEST_F(ListViewTest, TheDumpTellsWhereTheListHasScrolled) {
     EXPECT_NE(dump.find(R"("innerPosition":[-165.0,0.0],"innerSize":[390.0,40.0],"items":10)"),
               std::string::npos)
         << dump.substr(0, 600);
+}
+
+TEST_F(ListViewTest, TheScrollBarShowsWhereTheViewIsWhileTheListMoves) {
+    list_->setScrollBarOpacity(255);
+    list_->setScrollBarPositionFromCorner(Vec2(7, 7));
+    const auto bar = [this]() -> Node* {
+        for (Node* child : list_->getChildren()) {
+            if (child->getClassName() == "LayerColor")
+                return child;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(bar(), nullptr);
+    step(kStep);
+    EXPECT_FALSE(bar()->isVisible()) << "hidden while the list rests";
+
+    touchBegan({100, 50});
+    for (int i = 1; i <= 30; ++i) {
+        step(kStep);
+        touchMoved({100.f - 2 * i, 50});
+    }
+    step(kStep);
+    ASSERT_TRUE(bar()->isVisible());
+    // The track runs 7 in from either end (86 long); the bar is as long as the view's share of the row.
+    EXPECT_FLOAT_EQ(bar()->getContentSize().width, 86.f * 100 / 390);
+    EXPECT_FLOAT_EQ(bar()->getPositionY(), 7);
+    EXPECT_FLOAT_EQ(bar()->getPositionX(), 7 + (86 - 86.f * 100 / 390) * 48 / 290);
+    touchEnded({40, 50});
+    step(1.f);
+    EXPECT_FALSE(bar()->isVisible()) << "gone soon after the list comes to rest";
+
+    list_->setScrollBarOpacity(0);
+    drag({100, 50}, {40, 50}, 1.f);
+    EXPECT_FALSE(bar()->isVisible()) << "never with opacity 0";
 }
