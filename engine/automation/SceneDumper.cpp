@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,28 @@ void writePair(JsonWriter& writer, const char* key, float x, float y) {
 void writeString(JsonWriter& writer, const char* key, const std::string& value) {
     writer.Key(key);
     writer.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+}
+
+// Whether a widget takes touches, and where a list has scrolled to: what a script needs to steer one.
+void writeWidget(JsonWriter& writer, const Node* node) {
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    if (!widget)
+        return;
+    writer.Key("enabled");
+    writer.Bool(widget->isEnabled());
+    writer.Key("touchEnabled");
+    writer.Bool(widget->isTouchEnabled());
+    const auto* list = dynamic_cast<const ListView*>(widget);
+    if (!list)
+        return;
+    writeString(writer, "direction",
+                list->getDirection() == ListView::Direction::Horizontal ? "horizontal" : "vertical");
+    // As laid out for the last frame drawn or updated.
+    const Node* inner = list->getInnerContainer();
+    writePair(writer, "innerPosition", inner->getPositionX(), inner->getPositionY());
+    writePair(writer, "innerSize", inner->getContentSize().width, inner->getContentSize().height);
+    writer.Key("items");
+    writer.Uint64(list->getItems().size());
 }
 
 void writeNode(JsonWriter& writer, const Node* node) {
@@ -59,6 +82,7 @@ void writeNode(JsonWriter& writer, const Node* node) {
     writeString(writer, "frame", sprite ? sprite->getSpriteFrameName() : std::string());
     writer.Key("actions");
     writer.Uint64(node->getNumberOfRunningActions());
+    writeWidget(writer, node);
     writer.Key("children");
     writer.StartArray();
     for (const Node* child : node->getChildren()) {

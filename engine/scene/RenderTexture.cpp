@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/textures/ImageFile.h"
@@ -14,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kJpegQuality = 90;
+constexpr const char* kPartialSuffix = ".part";
 
 uint8_t toByte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
@@ -89,14 +92,39 @@ RgbaImage RenderTexture::readImage() const {
     return image;
 }
 
-bool RenderTexture::saveToFile(const std::string& path, ImageFormat format) const {
+bool RenderTexture::capture(Node* root) {
+    if (!root || !beginWithClear(0.f, 0.f, 0.f, 1.f))
+        return false;
+    root->visit(*Renderer::getCurrent(), AffineTransform::identity());
+    end();
+    return true;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, ImageFormat format) const {
+    const std::string relative = fileName.starts_with('/') ? fileName.substr(1) : fileName;
+    return saveToPath(FileUtils::getInstance()->getWritablePath() + relative, format);
+}
+
+bool RenderTexture::saveToPath(const std::string& path, ImageFormat format) const {
     const RgbaImage image = readImage();
     if (image.pixels.empty()) {
         log("render texture: nothing saved to '%s'", path.c_str());
         return false;
     }
-    return format == ImageFormat::Jpeg ? ImageFile::saveJpeg(image, path, kJpegQuality)
-                                       : ImageFile::savePng(image, path);
+    // Written beside the target and renamed over it: a reader never finds half a photo.
+    const std::string partial = path + kPartialSuffix;
+    const bool written = format == ImageFormat::Jpeg ? ImageFile::saveJpeg(image, partial, kJpegQuality)
+                                                     : ImageFile::savePng(image, partial);
+    std::error_code error;
+    if (written)
+        std::filesystem::rename(partial, path, error);
+    if (!written || error) {
+        if (error)
+            log("render texture: cannot write '%s': %s", path.c_str(), error.message().c_str());
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    return true;
 }
 
 void RenderTexture::draw(Renderer& renderer, const AffineTransform& worldTransform) {

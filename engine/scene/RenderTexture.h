@@ -13,6 +13,7 @@ namespace engine {
 
 // A texture a subtree can be drawn into (the photo of the dressed doll):
 //   rt->beginWithClear(0, 0, 0, 0); scene->visit(*Renderer::getCurrent(), AffineTransform()); rt->end();
+// or rt->capture(scene) for the same over black.
 // One texture pixel per design unit. Like a GL framebuffer its rows are stored bottom-up, so a sprite
 // made from getTexture() shows it upside down unless flipped in y; getSprite() is flipped already.
 class RenderTexture : public Node {
@@ -36,9 +37,14 @@ public:
     [[nodiscard]] Sprite* getSprite() const { return sprite_.get(); }
     // The texture's pixels upright (top row first); empty when there is nothing to read.
     [[nodiscard]] RgbaImage readImage() const;
-    // Writes the texture upright to exactly `path` (JPEG at quality 90, or PNG); false (one log line)
-    // on failure.
-    bool saveToFile(const std::string& path, ImageFormat format = ImageFormat::Jpeg) const;
+    // Draws `root` (the running scene, for a photo) into the texture over opaque black, now.
+    bool capture(Node* root);
+    // Writes the texture upright as `fileName` below the writable folder ("/Princess.jpg" becomes
+    // "<writable>/Princess.jpg"), JPEG at quality 90 or PNG. The file is complete when this returns, and
+    // replaces an earlier one whole or not at all. False (one log line) on failure.
+    bool saveToFile(const std::string& fileName, ImageFormat format = ImageFormat::Jpeg) const;
+    // The same to exactly `path`.
+    bool saveToPath(const std::string& path, ImageFormat format = ImageFormat::Jpeg) const;
 
     // Draws the texture upright through getSprite().
     void draw(Renderer& renderer, const AffineTransform& worldTransform) override;

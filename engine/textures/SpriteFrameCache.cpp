@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -133,7 +134,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile, con
 
 void SpriteFrameCache::addFramesFromSheet(const std::string& plistFile, const std::string* textureFile) {
     const std::string fullPath = TextureCache::getInstance()->fullPathForFilename(plistFile);
-    if (sheets_.count(fullPath))
+    if (isSpriteFramesWithFileLoaded(plistFile))
         return;
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(fullPath.c_str());
@@ -150,7 +151,7 @@ void SpriteFrameCache::addFramesFromSheet(const std::string& plistFile, const st
         log("sprite frames: no texture '%s' for sheet '%s'", textureName.c_str(), plistFile.c_str());
         return;
     }
-    sheets_[fullPath] = addFrames(frames, texture, plistFile);
+    sheets_[fullPath] = Sheet{texture->getPath(), addFrames(frames, texture, plistFile)};
 }
 
 std::vector<std::string> SpriteFrameCache::addFrames(const pugi::xml_node& frames, Texture2D* texture,
@@ -185,13 +186,23 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistFile) 
     const auto sheet = sheets_.find(TextureCache::getInstance()->fullPathForFilename(plistFile));
     if (sheet == sheets_.end())
         return;
-    for (const std::string& name : sheet->second)
-        frames_.erase(name);
+    for (const std::string& name : sheet->second.names) {
+        if (cameFrom(name, sheet->second))
+            frames_.erase(name);
+    }
     sheets_.erase(sheet);
 }
 
+bool SpriteFrameCache::cameFrom(const std::string& name, const Sheet& sheet) const {
+    const SpriteFrame* frame = getSpriteFrameByName(name);
+    return frame && frame->getTexture() && frame->getTexture()->getPath() == sheet.texturePath;
+}
+
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plistFile) const {
-    return sheets_.count(TextureCache::getInstance()->fullPathForFilename(plistFile)) > 0;
+    const auto sheet = sheets_.find(TextureCache::getInstance()->fullPathForFilename(plistFile));
+    return sheet != sheets_.end() &&
+           std::all_of(sheet->second.names.begin(), sheet->second.names.end(),
+                       [&](const std::string& name) { return cameFrom(name, sheet->second); });
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {

@@ -28,8 +28,11 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // The frame called `name`, or null.
     [[nodiscard]] SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    // Drops the frames that `plistFile` added; nodes showing them keep them alive.
+    // Drops every frame that `plistFile` added (a name another sheet has since taken over stays); nodes
+    // showing them keep them alive. Its texture stays in the texture cache until removed there.
     void removeSpriteFramesFromFile(const std::string& plistFile);
+    // Whether every frame `plistFile` added is still in the cache; adding a sheet that lost some of them
+    // (to removeUnusedSpriteFrames, say) reads it again.
     [[nodiscard]] bool isSpriteFramesWithFileLoaded(const std::string& plistFile) const;
     void removeSpriteFrameByName(const std::string& name);
     // Drops every frame no one but the cache holds.
@@ -47,9 +50,17 @@ private:
     std::vector<std::string> addFrames(const pugi::xml_node& frames, Texture2D* texture,
                                        const std::string& plistFile);
 
+    // What a loaded sheet added: its texture's full path and its frames' names.
+    struct Sheet {
+        std::string texturePath;
+        std::vector<std::string> names;
+    };
+    // Whether the frame called `name` is the one `sheet` added.
+    [[nodiscard]] bool cameFrom(const std::string& name, const Sheet& sheet) const;
+
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
-    // Full path of each loaded sheet → the names it added.
-    std::map<std::string, std::vector<std::string>> sheets_;
+    // Keyed by the sheet file's full path.
+    std::map<std::string, Sheet> sheets_;
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     // Whether the node and every ancestor are visible: a hidden piece, or one in a hidden branch, takes
     // no touch even though its listener still hears it.
     [[nodiscard]] static bool isShown(const Node& node);
+    // Whether `worldPoint` lies inside the region of every clipping ancestor that clips: a list's item
+    // scrolled out of sight takes no touch there.
+    [[nodiscard]] static bool isUnclipped(const Node& node, const Vec2& worldPoint);
 };
 
 }  // namespace engine

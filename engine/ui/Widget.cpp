@@ -65,36 +65,85 @@ void Widget::drawPart(Node& part, Renderer& renderer, const AffineTransform& tra
 }
 
 bool Widget::touchBegan(Touch* touch) {
-    if (!enabled_ || !TouchArea::isShown(*this) || !hitTest(touch->getLocation()))
+    const Vec2& at = touch->getLocation();
+    if (!enabled_ || !TouchArea::isShown(*this) || !TouchArea::isUnclipped(*this, at) || !hitTest(at))
         return false;
     highlighted_ = true;
+    holdingTouch_ = true;
+    pressCancelled_ = false;
     notify(TouchEventType::Began);
+    propagate(TouchEventType::Began, touch);
     return true;
 }
 
 void Widget::touchMoved(Touch* touch) {
-    highlighted_ = hitTest(touch->getLocation());
-    notify(TouchEventType::Moved);
+    if (!pressCancelled_) {
+        highlighted_ = hitTest(touch->getLocation());
+        notify(TouchEventType::Moved);
+    }
+    propagate(TouchEventType::Moved, touch);
 }
 
-void Widget::touchEnded(Touch*) {
+void Widget::touchEnded(Touch* touch) {
+    // A handler may remove the widget from the scene: it must live until every callback is done.
+    RefPtr<Widget> keepAlive(this);
+    // The widgets above hear the release first: a list settles before its item's click changes the scene.
+    propagate(TouchEventType::Ended, touch);
+    holdingTouch_ = false;
+    if (pressCancelled_) {
+        pressCancelled_ = false;
+        return;
+    }
     const bool clicked = highlighted_ && enabled_;
     highlighted_ = false;
     if (!clicked) {
         notify(TouchEventType::Cancelled);
         return;
     }
-    // A handler may remove the widget from the scene: it must live until both callbacks are done.
-    RefPtr<Widget> keepAlive(this);
     notify(TouchEventType::Ended);
     const ClickCallback click = clickCallback_;
     if (click)
         click(this);
 }
 
-void Widget::touchCancelled(Touch*) {
+void Widget::touchCancelled(Touch* touch) {
+    RefPtr<Widget> keepAlive(this);
+    propagate(TouchEventType::Cancelled, touch);
+    holdingTouch_ = false;
+    highlighted_ = false;
+    if (pressCancelled_) {
+        pressCancelled_ = false;
+        return;
+    }
+    notify(TouchEventType::Cancelled);
+}
+
+void Widget::cancelPress() {
+    if (!holdingTouch_ || pressCancelled_)
+        return;
+    pressCancelled_ = true;
     highlighted_ = false;
     notify(TouchEventType::Cancelled);
+}
+
+void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    if (Widget* up = parentWidget())
+        up->interceptTouchEvent(type, sender, touch);
+}
+
+void Widget::propagate(TouchEventType type, Touch* touch) {
+    if (Widget* up = parentWidget()) {
+        RefPtr<Widget> keepAlive(up);
+        up->interceptTouchEvent(type, this, touch);
+    }
+}
+
+Widget* Widget::parentWidget() const {
+    for (Node* walk = parent_; walk; walk = walk->getParent()) {
+        if (auto* widget = dynamic_cast<Widget*>(walk))
+            return widget;
+    }
+    return nullptr;
 }
 
 void Widget::notify(TouchEventType type) {

@@ -53,6 +53,10 @@ public:
     // Whether a touch at `worldPoint` hits the widget: by default its own rectangle.
     [[nodiscard]] virtual bool hitTest(const Vec2& worldPoint) const;
 
+    // Ends the press in progress as Cancelled: it will not click, and the rest of that touch only goes
+    // on to the widgets above (a list that starts scrolling takes the finger from the item under it).
+    void cancelPress();
+
 protected:
     Widget() = default;
     template <class T, class... Args>
@@ -64,6 +68,10 @@ protected:
     // colour, opacity and global z.
     void drawPart(Node& part, Renderer& renderer, const AffineTransform& transform) const;
 
+    // Hears every phase of the touches a widget below it took (`sender`), after that widget, so a list
+    // can scroll under its items. The default hands them on to the next widget up.
+    virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
+
     // The phases of a touch the widget's listener hears; lists and pages built on it extend them.
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
@@ -72,6 +80,9 @@ protected:
 
 private:
     void notify(TouchEventType type);
+    // Hands a phase of this widget's own touch to the nearest widget above it.
+    void propagate(TouchEventType type, Touch* touch);
+    [[nodiscard]] Widget* parentWidget() const;
 
     RefPtr<EventListenerTouchOneByOne> listener_;
     TouchCallback touchCallback_;
@@ -80,6 +91,8 @@ private:
     bool enabled_ = true;
     bool swallowTouches_ = true;
     bool highlighted_ = false;
+    bool holdingTouch_ = false;
+    bool pressCancelled_ = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "families/NormalBackgrounds.h"
 #include "families/NormalBoardPictures.h"
 #include "families/ParticleTextures.h"
+#include "families/PickerPictures.h"
 #include "families/SelectionSigns.h"
 #include "families/SoundEffects.h"
 #include "families/UpdateManifest.h"
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<NormalBackgrounds>());
     list.push_back(std::make_unique<NormalBoardPictures>());
     list.push_back(std::make_unique<BallGamePictures>());
+    list.push_back(std::make_unique<PickerPictures>());
     list.push_back(std::make_unique<ParticleEffects>());
     list.push_back(std::make_unique<EffectTextures>());
     list.push_back(std::make_unique<BallRoadLayout>());

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 
@@ -32,7 +34,7 @@ TEST_F(RenderTextureTest, HoldsWhatWasDrawnUpright) {
 
 TEST_F(RenderTextureTest, SavesADecodableJpegAtTheGivenPath) {
     const std::string path = writableDir() + "Princess.jpg";
-    ASSERT_TRUE(photoWithRedBottom()->saveToFile(path, RenderTexture::ImageFormat::Jpeg));
+    ASSERT_TRUE(photoWithRedBottom()->saveToPath(path, RenderTexture::ImageFormat::Jpeg));
     const auto saved = ImageFile::load(path);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->width, kWidth);
@@ -41,16 +43,45 @@ TEST_F(RenderTextureTest, SavesADecodableJpegAtTheGivenPath) {
     EXPECT_TRUE(colorNear(imagePixel(*saved, 100, 10), kBlack, 12));
 }
 
+TEST_F(RenderTextureTest, APhotoOfTheRunningSceneLandsBelowTheWritableFolder) {
+    FileUtils::getInstance()->setWritablePath(writableDir());
+    engine::Scene* scene = runScene(engine::Scene::create());
+    LayerColor* top = LayerColor::create(kGreen, kWidth, kHeight / 2);
+    top->setPosition(0, kHeight / 2);
+    scene->addChild(LayerColor::create(kRed, kWidth, kHeight / 2));
+    scene->addChild(top);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    RenderTexture* photo =
+        RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
+    ASSERT_TRUE(photo->capture(Director::getInstance()->getRunningScene()));
+    ASSERT_TRUE(photo->saveToFile("/Princess.jpg"));
+
+    const std::string path = writableDir() + "Princess.jpg";
+    const auto saved = ImageFile::load(path);
+    ASSERT_TRUE(saved) << "the file is there as soon as the call returns";
+    EXPECT_EQ(saved->width, visible.width);
+    EXPECT_EQ(saved->height, visible.height);
+    EXPECT_TRUE(colorNear(imagePixel(*saved, 100, 10), kGreen, 12)) << "upright: the top of the scene first";
+    EXPECT_TRUE(colorNear(imagePixel(*saved, 100, kHeight - 10), kRed, 12));
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+    // A second photo replaces the first.
+    top->setColor(engine::Color3B::BLUE);
+    ASSERT_TRUE(photo->capture(scene));
+    ASSERT_TRUE(photo->saveToFile("Princess.jpg"));
+    EXPECT_TRUE(colorNear(imagePixel(*ImageFile::load(path), 100, 10), kBlue, 12));
+}
+
 TEST_F(RenderTextureTest, SavesPngWithAlpha) {
     const std::string path = writableDir() + "photo.png";
-    ASSERT_TRUE(photoWithRedBottom()->saveToFile(path, RenderTexture::ImageFormat::Png));
+    ASSERT_TRUE(photoWithRedBottom()->saveToPath(path, RenderTexture::ImageFormat::Png));
     const auto saved = ImageFile::load(path);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(colorNear(imagePixel(*saved, 100, 10), kClear, 0));
 }
 
 TEST_F(RenderTextureTest, AnUnwritablePathFailsWithALogLine) {
-    EXPECT_FALSE(photoWithRedBottom()->saveToFile(writableDir() + "missing/dir/Princess.jpg"));
+    EXPECT_FALSE(photoWithRedBottom()->saveToPath(writableDir() + "missing/dir/Princess.jpg"));
     EXPECT_EQ(countLogged("image: cannot write JPEG"), 1);
 }
 
@@ -115,6 +146,7 @@ TEST_F(RenderTextureWithoutDeviceTest, KeepsItsSizeButDrawsAndSavesNothing) {
     EXPECT_EQ(photo->getContentSize(), Size(30, 20));
     EXPECT_FALSE(photo->begin());
     photo->end();
-    EXPECT_FALSE(photo->saveToFile(writableDir() + "Princess.jpg"));
+    FileUtils::getInstance()->setWritablePath(writableDir());
+    EXPECT_FALSE(photo->saveToFile("/Princess.jpg"));
     EXPECT_FALSE(std::filesystem::exists(writableDir() + "Princess.jpg"));
 }

@@ -90,6 +90,41 @@ TEST_P(SpriteFrameCacheTest, RemovingBySheetDropsOnlyItsFrames) {
     EXPECT_NE(cache().getSpriteFrameByName("a.png"), nullptr);
 }
 
+TEST_P(SpriteFrameCacheTest, RemovingASheetSparesANameAnotherSheetTookOver) {
+    cache().addSpriteFramesWithFile(writeSheet(GetParam()));
+    writePng("sheets/second.png", 8, 8, [](int, int) { return kRed; });
+    writeFile("sheets/second.plist",
+              sheet(frameEntry(2, "a.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}"), "second.png"));
+    cache().addSpriteFramesWithFile("sheets/second.plist");
+    cache().removeSpriteFramesFromFile("sheets/atlas.plist");
+    ASSERT_NE(cache().getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(cache().getSpriteFrameByName("a.png")->getTexture()->getFileName(), "sheets/second.png");
+    EXPECT_EQ(cache().getSpriteFrameByName("b.png"), nullptr);
+}
+
+TEST_P(SpriteFrameCacheTest, ASheetAndItsTextureGoTheirOwnWaysOutOfTheCaches) {
+    cache().addSpriteFramesWithFile(writeSheet(GetParam()));
+    RefPtr<Sprite> shown(Sprite::createWithSpriteFrameName("a.png"));
+    cache().removeSpriteFramesFromFile("sheets/atlas.plist");
+    TextureCache::getInstance()->removeTextureForKey("sheets/atlas.png");
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("sheets/atlas.png"), nullptr);
+    EXPECT_EQ(cache().getSpriteFrameCount(), 0u);
+    EXPECT_EQ(shown->getTexture()->getPixelsWidth(), 64) << "a sprite on screen keeps its picture";
+    // Nothing to remove twice, and a sheet never added is no error.
+    cache().removeSpriteFramesFromFile("sheets/atlas.plist");
+    cache().removeSpriteFramesFromFile("sheets/never.plist");
+}
+
+TEST_P(SpriteFrameCacheTest, ASheetThatLostFramesIsReadAgainWhenAdded) {
+    cache().addSpriteFramesWithFile(writeSheet(GetParam()));
+    AutoreleasePool::getInstance().drain();
+    cache().removeUnusedSpriteFrames();
+    EXPECT_FALSE(cache().isSpriteFramesWithFileLoaded("sheets/atlas.plist"));
+    cache().addSpriteFramesWithFile("sheets/atlas.plist");
+    EXPECT_NE(cache().getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_NE(cache().getSpriteFrameByName("b.png"), nullptr);
+}
+
 TEST_P(SpriteFrameCacheTest, RemoveUnusedKeepsFramesShownBySprites) {
     cache().addSpriteFramesWithFile(writeSheet(GetParam()));
     RefPtr<Sprite> shown(Sprite::createWithSpriteFrameName("a.png"));

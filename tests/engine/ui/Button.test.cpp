@@ -218,3 +218,36 @@ TEST_F(ButtonTest, AClickHandlerMayRemoveTheButtonOrSwitchItsTouchOff) {
     EXPECT_TRUE(holder_->getChildren().empty());
     EXPECT_TRUE(tapPassesThrough({100, 50}));
 }
+
+TEST_F(ButtonTest, ItsOwnColourAndOpacityReachItsChildrenOnlyWhileCascading) {
+    // A picker entry: the button itself invisible, the picture on it shown.
+    auto* picture = engine::Sprite::create(solidPicture("doll.png", 10, 10, kGreen));
+    picture->setPosition(20, 10);
+    button_->addChild(picture);
+    struct Case {
+        const char* name;
+        bool cascade;
+        engine::Color4B atTheButton;
+        engine::Color4B atThePicture;
+    };
+    const Case cases[] = {
+        {"cascade off: the picture keeps its own look", false, kBlack, kGreen},
+        {"cascade on: the picture fades with the button", true, kBlack, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        button_->setCascadeOpacityEnabled(c.cascade);
+        button_->setCascadeColorEnabled(c.cascade);
+        button_->setOpacity(0);
+        button_->setColor(engine::Color3B::BLACK);
+        const engine::RgbaImage frame = drawFrame(scene_);
+        EXPECT_TRUE(colorNear(pixelAt(frame, 85, 45), c.atTheButton));
+        EXPECT_TRUE(colorNear(pixelAt(frame, 100, 50), c.atThePicture));
+        EXPECT_FALSE(tapPassesThrough({85, 45})) << "an invisible button still takes its taps";
+    }
+    // The dimming look: black at opacity 100 over a white picture.
+    button_->setColor(engine::Color3B::BLACK);
+    button_->setOpacity(100);
+    button_->loadTextureNormal(solidPicture("white.png", 40, 20, kWhite));
+    EXPECT_TRUE(colorNear(pixelAt(drawFrame(scene_, kWhite), 85, 45), engine::Color4B{155, 155, 155, 255}));
+}

@@ -1,0 +1,293 @@
+#include "dressup/HardListPrincess.h"
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "shell/AudioManager.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kShadowPicture = "Home/NormalWhite.png";
+constexpr const char* kListButtonPicture = "res/btnList.png";
+constexpr const char* kEntryButtonPicture = "res/NormalWhite.png";
+constexpr const char* kFramePicture = "res/khung1.png";
+constexpr const char* kClickSound = "Music/click.mp3";
+
+constexpr uint8_t kShadowOpacity = 100;
+constexpr float kEntryPictureScale = 0.4f;
+constexpr int kEntryPictureZ = 1;
+// The list button sits 0.6 of its size in from the top-left corner while the strip is closed.
+constexpr float kListButtonInset = 0.6f;
+// Open, the strip hangs this far below the top edge and the list button drops under it.
+constexpr float kOpenStripDrop = 170.f;
+constexpr float kOpenListButtonDrop = 350.f;
+// Closed, the strip waits this far above the top edge.
+constexpr float kClosedStripRise = 200.f;
+constexpr float kStripSideRoom = 100.f;
+constexpr float kStripHeight = 265.f;
+constexpr float kEntrySpacing = 100.f;
+constexpr float kEntryBottomRoom = 40.f;
+constexpr float kFrameWidthStretch = 1.1f;
+constexpr float kFrameHeightStretch = 1.05f;
+
+// Hard mode raises its open picker above the doll, whose layout sits at 168.
+constexpr int kRaisedShadowZ = 1000;
+constexpr int kRaisedListButtonZ = 1001;
+constexpr int kRaisedFrameZ = 1002;
+constexpr int kRaisedStripZ = 1003;
+
+std::string entryPicture(const char* pattern, const std::string& name) {
+    char path[256];
+    std::snprintf(path, sizeof path, pattern, name.c_str());
+    return path;
+}
+
+// Scaled to cover `size` exactly; a missing picture (no size) stays as it is.
+void cover(engine::Node* node, const engine::Size& size) {
+    const engine::Size own = node->getContentSize();
+    if (own.width > 0.f && own.height > 0.f)
+        node->setScale(size.width / own.width, size.height / own.height);
+}
+
+}  // namespace
+
+const HardListPrincess::Form HardListPrincess::kHardForm{
+    100, 100, 167, 166, "HardMode/Res/Doll_hard_body/%s.png", &HardListPrincess::btnTouchEvent, false};
+const HardListPrincess::Form HardListPrincess::kHardestForm{
+    100, 105, 102, 101, "HardUpdate1/%s/body.png", &HardListPrincess::btnTouchEventHardest, true};
+
+HardListPrincess* HardListPrincess::create() {
+    return engine::createAutoreleased<HardListPrincess>();
+}
+
+bool HardListPrincess::init() {
+    if (!Node::init())
+        return false;
+    visibleSize = engine::Director::getInstance()->getVisibleSize();
+    return true;
+}
+
+const std::vector<std::string>& HardListPrincess::dollNames() {
+    static const std::vector<std::string> names{
+        "BG1_doll",   "BG11_doll",  "BG10_doll",  "BG5_doll",  "BG6_doll",   "BG7_doll",
+        "BG8_doll",   "BG9_doll",   "BG12_doll",  "BG13_doll", "BG15_doll1", "BG15_doll2",
+        "BG16_doll1", "BG16_doll2", "BG16_doll3", "BG2_doll1", "BG3_doll",   "BG4_doll",
+        "BG9_new1",   "BG4_new2",   "BG5_new3",   "BG10_new4", "BG12_new5",  "BG6_new6"};
+    return names;
+}
+
+// --- Building -----------------------------------------------------------------------------------------
+
+void HardListPrincess::createContent(engine::Node* layer) {
+    hostLayer = layer;
+    hardest = false;
+    itemNames = dollNames();
+    build(layer, kHardForm);
+}
+
+void HardListPrincess::createContentHardest(engine::Node* layer) {
+    hostLayer = layer;
+    hardest = true;
+    itemNames = AudioManager::_listPrincessHardest;
+    build(this, kHardestForm);
+}
+
+void HardListPrincess::build(engine::Node* parent, const Form& form) {
+    if (!parent)
+        return;
+    addShadowButton(parent, form.shadowZ);
+    addListButton(parent, form.listButtonZ);
+    engine::ListView* strip = addStrip(parent, form);
+    itemButtons.clear();
+    for (int i = 0; i < static_cast<int>(itemNames.size()); ++i)
+        addEntry(strip, i, form);
+    strip->setClippingEnabled(true);
+    strip->setItemsMargin(kEntrySpacing);
+    strip->setBottomPadding(kEntryBottomRoom);
+    strip->setContentSize(engine::Size(visibleSize.width - kStripSideRoom, kStripHeight));
+    strip->setInnerContainerSize(engine::Size(visibleSize.width * 0.5f - kStripSideRoom, kStripHeight));
+    addFrame(parent, form);
+}
+
+void HardListPrincess::addShadowButton(engine::Node* parent, int z) {
+    shadowButton = engine::Button::create(kShadowPicture);
+    shadowButton->setPosition(engine::Director::getInstance()->getVisibleOrigin() +
+                              Vec2(visibleSize.width / 2, visibleSize.height / 2));
+    cover(shadowButton, visibleSize);
+    shadowButton->setPressedActionEnabled(true);
+    parent->addChild(shadowButton, z, kShadowName);
+    shadowButton->setColor(engine::Color3B::BLACK);
+    shadowButton->setOpacity(kShadowOpacity);
+    // While enabled it only takes the touches that miss the open strip.
+    shadowButton->addClickEventListener([](engine::Widget*) { engine::log("btnSD"); });
+}
+
+void HardListPrincess::addListButton(engine::Node* parent, int z) {
+    engine::Button* button = engine::Button::create(kListButtonPicture);
+    const engine::Size size = button->getContentSize();
+    button->setPosition(kListButtonInset * size.width, visibleSize.height - kListButtonInset * size.height);
+    button->setPressedActionEnabled(true);
+    parent->addChild(button, z, kListButtonName);
+    button->addClickEventListener([this](engine::Widget*) { toggle(); });
+}
+
+engine::ListView* HardListPrincess::addStrip(engine::Node* parent, const Form& form) {
+    engine::ListView* strip = engine::ListView::create();
+    strip->setDirection(engine::ListView::Direction::Horizontal);
+    strip->setTouchEnabled(true);
+    strip->setBounceEnabled(true);
+    strip->setScrollBarOpacity(0);
+    strip->setAnchorPoint(Vec2(0.5f, 0.5f));
+    parent->addChild(strip, form.stripZ, kStripName);
+    return strip;
+}
+
+void HardListPrincess::addEntry(engine::ListView* strip, int index, const Form& form) {
+    engine::Button* entry = engine::Button::create(kEntryButtonPicture);
+    entry->addTouchEventListener(
+        [this, handler = form.touchHandler](engine::Widget* sender, engine::Widget::TouchEventType type) {
+            (this->*handler)(sender, type);
+        });
+    // The button itself is invisible; the body picture on it shows.
+    entry->setCascadeOpacityEnabled(false);
+    entry->setOpacity(0);
+    entry->setTag(index);
+    entry->setAnchorPoint(Vec2(0.5f, 0.5f));
+    itemButtons.push_back(entry);
+    strip->pushBackCustomItem(entry);
+
+    engine::Sprite* body =
+        engine::Sprite::create(entryPicture(form.entryPicture, itemNames[static_cast<std::size_t>(index)]));
+    body->setScale(kEntryPictureScale);
+    const engine::Size size = entry->getContentSize();
+    body->setPosition(size.width / 2, size.height / 2);
+    entry->addChild(body, kEntryPictureZ);
+}
+
+void HardListPrincess::addFrame(engine::Node* parent, const Form& form) {
+    engine::Sprite* frame = engine::Sprite::create(kFramePicture);
+    const float width = frame->getContentSize().width;
+    if (form.stretchFrame && width > 0.f)
+        frame->setScale(visibleSize.width / width * kFrameWidthStretch, kFrameHeightStretch);
+    parent->addChild(frame, form.frameZ, kFrameName);
+}
+
+// --- Opening and closing ------------------------------------------------------------------------------
+
+void HardListPrincess::toggle() {
+    AudioManager::playEffect(kClickSound);
+    if (toggleCount == 0) {
+        toggleCount = 1;
+        hardest ? clickOnListHardest() : clickOnList(hostLayer);
+    } else {
+        toggleCount = 0;
+        hardest ? clickOFFListHardest() : clickOFFList(hostLayer);
+    }
+}
+
+void HardListPrincess::clickOnList(engine::Node* layer) {
+    open(layer);
+    if (!layer)
+        return;
+    const std::pair<const char*, int> raised[] = {{kShadowName, kRaisedShadowZ},
+                                                  {kListButtonName, kRaisedListButtonZ},
+                                                  {kFrameName, kRaisedFrameZ},
+                                                  {kStripName, kRaisedStripZ}};
+    for (const auto& [name, z] : raised) {
+        if (engine::Node* part = layer->getChildByName(name))
+            part->setLocalZOrder(z);
+    }
+}
+
+void HardListPrincess::clickOFFList(engine::Node* layer) {
+    close(layer);
+}
+
+void HardListPrincess::clickOnListHardest() {
+    open(this);
+}
+
+void HardListPrincess::clickOFFListHardest() {
+    close(this);
+}
+
+void HardListPrincess::open(engine::Node* parent) {
+    if (!parent)
+        return;
+    engine::Node* listButton = parent->getChildByName(kListButtonName);
+    const Vec2 stripAt(visibleSize.width * 0.5f, visibleSize.height - kOpenStripDrop);
+    for (const char* name : {kStripName, kFrameName}) {
+        if (engine::Node* part = parent->getChildByName(name))
+            part->setPosition(stripAt);
+    }
+    if (listButton) {
+        listButton->setScaleY(1.f);
+        listButton->setPositionY(visibleSize.height - kOpenListButtonDrop);
+    }
+    if (auto* shadow = parent->getChildByName<engine::Button>(kShadowName)) {
+        shadow->setColor(engine::Color3B::BLACK);
+        shadow->setEnabled(true);
+        shadow->setOpacity(kShadowOpacity);
+    }
+}
+
+void HardListPrincess::close(engine::Node* parent) {
+    toggleCount = 0;
+    if (!parent)
+        return;
+    engine::Node* listButton = parent->getChildByName(kListButtonName);
+    if (listButton)
+        listButton->setScaleY(-1.f);  // its arrow points down: the strip comes down from the top
+    const Vec2 stripAt(visibleSize.width * 0.5f, visibleSize.height + kClosedStripRise);
+    for (const char* name : {kStripName, kFrameName}) {
+        if (engine::Node* part = parent->getChildByName(name))
+            part->setPosition(stripAt);
+    }
+    if (listButton)
+        listButton->setPositionY(visibleSize.height - kListButtonInset * listButton->getContentSize().height);
+    if (auto* shadow = parent->getChildByName<engine::Button>(kShadowName)) {
+        shadow->setColor(engine::Color3B::WHITE);
+        shadow->setOpacity(0);
+        shadow->setEnabled(false);  // touches pass through to the board
+    }
+}
+
+// --- Picking ------------------------------------------------------------------------------------------
+
+void HardListPrincess::btnTouchEvent(engine::Widget* sender, engine::Widget::TouchEventType type) {
+    pick(sender, type);
+}
+
+void HardListPrincess::btnTouchEventHardest(engine::Widget* sender, engine::Widget::TouchEventType type) {
+    pick(sender, type);
+}
+
+void HardListPrincess::pick(engine::Widget* sender, engine::Widget::TouchEventType type) {
+    // A pick, like the mode's own buttons, is single-shot until the next level clears the lock.
+    if (type != engine::Widget::TouchEventType::Ended || AudioManager::isDisableButton)
+        return;
+    AudioManager::isDisableButton = true;
+    AudioManager::playEffect(kClickSound);
+    hardest ? clickOFFListHardest() : clickOFFList(hostLayer);
+    const long index = sender ? sender->getTag() : -1;
+    if (index < 0 || index >= static_cast<long>(itemNames.size()))
+        return;
+    engine::log("CHUYEN SANG XE THU %ld", index);
+    AudioManager::choosedCarHard = static_cast<int>(index);
+    AudioManager::checkChooseCar = false;
+    AudioManager::isChoosePrincess = true;
+}
+
+void HardListPrincess::setGlobalZOrderRecursive(engine::Node* node, float z) {
+    if (!node)
+        return;
+    node->setGlobalZOrder(z);
+    for (engine::Node* child : node->getChildren())
+        setGlobalZOrderRecursive(child, z + 1);
+}
