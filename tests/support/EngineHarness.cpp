@@ -13,6 +13,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 
 using engine::Director;
@@ -39,6 +40,8 @@ void EngineHarness::SetUp() {
     const char* made = mkdtemp(pattern);
     ASSERT_NE(made, nullptr);
     writableDir_ = std::string(made) + "/";
+    // Nothing a test stores may land in the real user's folders.
+    engine::FileUtils::getInstance()->setWritablePath(writableDir_);
     engine::Random::setSeed(1234);
     engine::Log::setStderrEnabled(std::getenv("PRINCESS_TEST_LOG") != nullptr);
     logSink_ = engine::Log::addSink([this](const std::string& line) { logLines_.push_back(line); });
