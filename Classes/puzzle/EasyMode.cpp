@@ -496,9 +496,7 @@ void EasyMode::imageNextButton() {
 }
 
 void EasyMode::replaceWithNewLevel() {
-    engine::TextureCache::getInstance()->removeUnusedTextures();
-    Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kNewLevelFadeSeconds, createScene(), engine::Color3B::WHITE));
+    replaceWithLevel(createScene(), kNewLevelFadeSeconds);
 }
 
 void EasyMode::onAdmobInterstitialEvent(engine::EventCustom* event) {

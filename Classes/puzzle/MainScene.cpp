@@ -86,7 +86,6 @@ constexpr int kOverlayOpacity = 80;
 constexpr float kNextRestWidths = 2.f / 3.f;
 constexpr float kReplayRestWidths = 1.f / 3.f;
 constexpr float kNewLevelFadeSeconds = 1.f;
-constexpr float kCarrierLingerSeconds = 1.f;
 constexpr float kReplayMoveSeconds = 0.4f;
 constexpr float kDimAwaySeconds = 0.3f;
 constexpr float kDimAwayScale = 0.001f;
@@ -498,23 +497,13 @@ void MainScene::imageNextButton() {
 }
 
 void MainScene::replaceWithNewLevel() {
-    Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kNewLevelFadeSeconds, createScene(), engine::Color3B::WHITE));
-    engine::TextureCache::getInstance()->removeUnusedTextures();
+    replaceWithLevel(createScene(), kNewLevelFadeSeconds);
 }
 
 void MainScene::onAdmobInterstitialEvent(engine::EventCustom* event) {
-    // The leaving runs on a node of its own, so nothing else this layer runs can stop it.
-    Sprite* carrier = Sprite::create();
-    addChild(carrier);
     AdsScene::onAdmobInterstitialEvent(event);
-    carrier->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kInterstitialDelay),
-        engine::CallFunc::create([this] { leaveAfterInterstitial(); }),
-        engine::DelayTime::create(kCarrierLingerSeconds), engine::RemoveSelf::create()));
+    leaveAfterInterstitialFromCarrier(kInterstitialDelay);
 }
-
-// --- Replay -------------------------------------------------------------------------------------------
 
 void MainScene::imagePlayAgain() {
     buttonGate = true;

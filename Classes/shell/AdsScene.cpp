@@ -1,10 +1,12 @@
 #include "shell/AdsScene.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Sprite.h"
 #include "engine/textures/TextureCache.h"
 #include "services/ZorvikAds.h"
 #include "services/ZorvikManager.h"
@@ -113,6 +115,21 @@ void AdsScene::leaveForSelection() {
         engine::TransitionFade::create(1.f, HomePlaceholderScene::createScene(), engine::Color3B::WHITE));
     // Marks the music as started, so the next mode's loading plays its own.
     AudioManager::_audioID = 30;
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void AdsScene::leaveAfterInterstitialFromCarrier(float delay) {
+    constexpr float kCarrierLingerSeconds = 1.f;
+    engine::Sprite* carrier = engine::Sprite::create();
+    addChild(carrier);
+    carrier->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::CallFunc::create([this] { leaveAfterInterstitial(); }),
+        engine::DelayTime::create(kCarrierLingerSeconds), engine::RemoveSelf::create()));
+}
+
+void AdsScene::replaceWithLevel(engine::Scene* level, float seconds) {
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(seconds, level, engine::Color3B::WHITE));
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 

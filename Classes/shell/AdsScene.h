@@ -6,6 +6,7 @@
 
 namespace engine {
 class EventCustom;
+class Scene;
 class EventListenerCustom;
 }  // namespace engine
 
@@ -47,8 +48,13 @@ protected:
     void leaveForSelection();
     // Where the interstitial's end leads: the selection screen when `homeRequested`, else a new level.
     void leaveAfterInterstitial();
+    // After `delay`, leaves as leaveAfterInterstitial says, from a carrier node of its own so that nothing
+    // else this layer runs can stop it; the carrier goes a second later.
+    void leaveAfterInterstitialFromCarrier(float delay);
     // Replaces the running scene with a new level of this mode.
     virtual void replaceWithNewLevel() = 0;
+    // Fades through white into `level` over `seconds` and lets the textures nobody uses go.
+    static void replaceWithLevel(engine::Scene* level, float seconds);
     ~AdsScene() override;
 
     ZorvikManager* zorvikManager = nullptr;
