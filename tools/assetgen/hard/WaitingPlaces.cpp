@@ -45,20 +45,29 @@ bool fits(const Side& side, const engine::Rect& box, const engine::Rect& doll) {
                         [&](const engine::Rect& other) { return other.intersectsRect(box); });
 }
 
-// The first free place from the top down, outer edge first.
-std::optional<engine::Vec2> place(const Side& side, const engine::Size& size, const engine::Rect& doll) {
+// The first free place from the top down, outer edge first, no further in than `inner`.
+std::optional<engine::Vec2> placeWithin(const Side& side, float inner, const engine::Size& size,
+                                        const engine::Rect& doll) {
     const float halfWidth = size.width / 2.f;
     for (float y = WaitingPlaces::kHighestY - size.height / 2.f; y >= WaitingPlaces::kLowestY; y -= kStep) {
         for (float offset = 0.f;; offset += kStep) {
             const float x = side.outer + side.direction * (halfWidth + offset);
-            if ((side.direction > 0 && x + halfWidth > side.inner) ||
-                (side.direction < 0 && x - halfWidth < side.inner))
+            if ((side.direction > 0 && x + halfWidth > inner) ||
+                (side.direction < 0 && x - halfWidth < inner))
                 break;
             if (fits(side, footprint({x, y}, size), doll))
                 return engine::Vec2(x, y);
         }
     }
     return std::nullopt;
+}
+
+// On the side panel if the piece fits there, else anywhere beside the doll.
+std::optional<engine::Vec2> place(const Side& side, const engine::Size& size, const engine::Rect& doll) {
+    const float panelInner = side.outer + side.direction * WaitingPlaces::kPanelWidth;
+    if (std::optional<engine::Vec2> onPanel = placeWithin(side, panelInner, size, doll))
+        return onPanel;
+    return placeWithin(side, side.inner, size, doll);
 }
 
 // Moves one side's pieces as a group towards the middle height, as far as they stay free.

@@ -19,6 +19,8 @@ public:
     static constexpr float kCornerWidth = 180.f;
     static constexpr float kCornerTop = 470.f;
     static constexpr float kEdgeMargin = 14.f;
+    // The side panels the pieces rest on, measured from the screen's edges.
+    static constexpr float kPanelWidth = 390.f;
     static constexpr float kGap = 16.f;
     // A waiting piece's shadow hangs this far below it.
     static constexpr float kShadowDrop = 10.f;
