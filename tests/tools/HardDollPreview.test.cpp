@@ -49,6 +49,8 @@ public:
         }
         cairo_surface_mark_dirty(surface_);
     }
+    // Takes over `surface`.
+    explicit Picture(cairo_surface_t* surface) : surface_(surface) {}
     ~Picture() { cairo_surface_destroy(surface_); }
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -63,15 +65,15 @@ private:
 // One screen of design units (y up) drawn into a region of the contact sheet.
 class Screen {
 public:
-    Screen(cairo_t* cairo, double left, double top, float height)
-        : cairo_(cairo), left_(left), top_(top), height_(height) {}
+    Screen(cairo_t* cairo, double left, double top, float height, double scale = kThumb)
+        : cairo_(cairo), left_(left), top_(top), height_(height), scale_(scale) {}
 
     // `picture` with its centre at (x, y), scaled, faded and optionally darkened to a shadow.
     void draw(const Picture& picture, float x, float y, double scaleX, double scaleY, double alpha = 1.0,
               bool shadow = false) const {
         cairo_save(cairo_);
-        cairo_translate(cairo_, left_ + x * kThumb, top_ + (height_ - y) * kThumb);
-        cairo_scale(cairo_, scaleX * kThumb, scaleY * kThumb);
+        cairo_translate(cairo_, left_ + x * scale_, top_ + (height_ - y) * scale_);
+        cairo_scale(cairo_, scaleX * scale_, scaleY * scale_);
         if (shadow) {
             cairo_set_source_rgba(cairo_, 0, 0, 0, alpha);
             cairo_mask_surface(cairo_, picture.surface(), -picture.width() / 2.0, -picture.height() / 2.0);
@@ -88,6 +90,7 @@ private:
     double left_;
     double top_;
     float height_;
+    double scale_;
 };
 
 std::unique_ptr<Picture> packPicture(const std::string& path) {
@@ -181,6 +184,46 @@ void drawDoll(const Screen& screen, const HardDoll& doll, const DollPictures& pi
     }
 }
 
+// The won level: the background the win puts up, behind the dressed doll.
+void drawWon(const Screen& screen, const HardDoll& doll, const DollPictures& pictures,
+             const engine::CsbNodeData& layout, float h) {
+    const std::string name = doll.background;
+    if (auto won = packPicture("Background/Easy/" + name.substr(0, name.find('_')) + ".png"))
+        screen.draw(*won, kWidth / 2, h / 2, kWidth / won->width(), h / won->height());
+    drawDoll(screen, doll, pictures, layout, h, true);
+}
+
+// The photo popup as the camera button opens it: the capture at 0.86 in its white frame, with the
+// close and share buttons at its top-right corner, over the dimmed board.
+void drawPhoto(const Screen& screen, const HardDoll& doll, const DollPictures& pictures,
+               const engine::CsbNodeData& layout, float h) {
+    cairo_surface_t* capture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kWidth), int(h));
+    cairo_t* cairo = cairo_create(capture);
+    drawWon(Screen(cairo, 0, 0, h, 1.0), doll, pictures, layout, h);
+    cairo_destroy(cairo);
+    const Picture photo(capture);
+    drawWon(screen, doll, pictures, layout, h);
+    if (auto dim = packPicture("Home/white.png"))
+        screen.draw(*dim, kWidth / 2, h / 2, kWidth * 1.3 / dim->width(), h * 1.3 / dim->height(), 0.5, true);
+    constexpr double kPhoto = 0.86;
+    const double frameY = h < 650 ? 1.15 : (h < 970 ? 1.05 : 1.4);
+    const double buttons = h < 970 ? 1.18 : 1.3;
+    if (auto frame = packPicture("Home/big_white.png")) {
+        screen.draw(*frame, kWidth / 2, h / 2, 1.07 * kPhoto, (frameY + 0.02) * kPhoto, 30 / 255.0, true);
+        screen.draw(*frame, kWidth / 2, h / 2, 1.05 * kPhoto, frameY * kPhoto);
+    }
+    screen.draw(photo, kWidth / 2, h / 2, kPhoto, kPhoto);
+    const float left = kWidth / 2 - kWidth * kPhoto / 2, bottom = h / 2 - h * kPhoto / 2;
+    auto close = packPicture("Language/close_bt.png");
+    auto share = packPicture("HardMode/Res/share_ss.png");
+    if (close && share) {
+        const float x = left + kPhoto * (kWidth + close->width() / 4.f);
+        screen.draw(*close, x, bottom + kPhoto * h, kPhoto * buttons, kPhoto * buttons);
+        screen.draw(*share, x, bottom + kPhoto * (h - 1.5f * share->height()), kPhoto * buttons,
+                    kPhoto * buttons);
+    }
+}
+
 }  // namespace
 
 TEST(HardDollPreview, ContactSheetsOfEveryDoll) {
@@ -193,6 +236,12 @@ TEST(HardDollPreview, ContactSheetsOfEveryDoll) {
     double sheetHeight = 0;
     for (const float h : kHeights)
         sheetHeight += h * kThumb;
+    const auto overviewSurface = [] {
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kWidth * kThumb * 2),
+                                          static_cast<int>(750 * kThumb * 3));
+    };
+    // The overviews: every doll on the usual screen, four to a row: dressed, waiting and in her photo.
+    cairo_surface_t* overviews[3] = {overviewSurface(), overviewSurface(), overviewSurface()};
     for (const HardDoll& doll : assetgen::HardDolls::all()) {
         SCOPED_TRACE(doll.layout);
         const std::vector<uint8_t> bytes =
@@ -207,21 +256,25 @@ TEST(HardDollPreview, ContactSheetsOfEveryDoll) {
             pictures.waiting.push_back(std::make_unique<Picture>(art.waiting[i]));
         }
         cairo_surface_t* sheet =
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kWidth * kThumb * 2 + 10),
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kWidth * kThumb * 3 + 20),
                                        static_cast<int>(sheetHeight + 20));
         cairo_t* cairo = cairo_create(sheet);
         cairo_set_source_rgb(cairo, 0.3, 0.3, 0.3);
         cairo_paint(cairo);
         double top = 0;
         for (const float h : kHeights) {
-            for (const bool dressed : {true, false}) {
-                const double left = dressed ? 0 : kWidth * kThumb + 10;
+            for (int column = 0; column < 3; ++column) {
+                const double left = column * (kWidth * kThumb + 10);
                 cairo_save(cairo);
                 cairo_rectangle(cairo, left, top, kWidth * kThumb, h * kThumb);
                 cairo_clip(cairo);
                 const Screen screen(cairo, left, top, h);
-                drawStage(screen, doll.background, h);
-                drawDoll(screen, doll, pictures, *layout, h, dressed);
+                if (column < 2) {
+                    drawStage(screen, doll.background, h);
+                    drawDoll(screen, doll, pictures, *layout, h, column == 0);
+                } else {
+                    drawPhoto(screen, doll, pictures, *layout, h);
+                }
                 cairo_restore(cairo);
             }
             top += h * kThumb + 10;
@@ -229,6 +282,36 @@ TEST(HardDollPreview, ContactSheetsOfEveryDoll) {
         cairo_destroy(cairo);
         const std::string path = std::string(folder) + "/" + doll.layout + ".png";
         EXPECT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS);
+        for (int column = 0; column < 3; ++column) {
+            cairo_t* overview = cairo_create(overviews[column]);
+            const int index = static_cast<int>(&doll - assetgen::HardDolls::all().data());
+            cairo_translate(overview, (index % 4) * kWidth * kThumb / 2, (index / 4) * 750 * kThumb / 2);
+            cairo_scale(overview, 0.5, 0.5);
+            cairo_set_source_surface(overview, sheet, -column * (kWidth * kThumb + 10), 0);
+            cairo_rectangle(overview, 0, 0, kWidth * kThumb, 750 * kThumb);
+            cairo_fill(overview);
+            cairo_destroy(overview);
+        }
         cairo_surface_destroy(sheet);
+        // A close-up at full size, dressed and waiting side by side, to judge the drawing itself.
+        cairo_surface_t* closeUp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1400, 620);
+        cairo_t* closeCairo = cairo_create(closeUp);
+        cairo_set_source_rgb(closeCairo, 1.0, 0.96, 0.98);
+        cairo_paint(closeCairo);
+        drawDoll(Screen(closeCairo, 350 - kWidth / 2, -68, 750.f, 1.0), doll, pictures, *layout, 750.f, true);
+        drawDoll(Screen(closeCairo, 1050 - kWidth / 2, -68, 750.f, 1.0), doll, pictures, *layout, 750.f,
+                 false);
+        cairo_destroy(closeCairo);
+        EXPECT_EQ(cairo_surface_write_to_png(
+                      closeUp, (std::string(folder) + "/" + doll.layout + "-closeup.png").c_str()),
+                  CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(closeUp);
+    }
+    const char* names[3] = {"/all-dressed.png", "/all-waiting.png", "/all-photos.png"};
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(
+            cairo_surface_write_to_png(overviews[column], (std::string(folder) + names[column]).c_str()),
+            CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(overviews[column]);
     }
 }

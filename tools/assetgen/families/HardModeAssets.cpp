@@ -19,6 +19,16 @@ namespace {
 
 constexpr const char* kSheet = "HardMode/Res/HARDMODE.plist";
 constexpr const char* kNewDollSheet = "HardMode/Res/newDoll.plist";
+// The dolls fill the first sheet in list order up to this many pixels of frames, so it packs into
+// 2048 × 1024; the rest go to the second. Both are loaded together, so only their sizes matter.
+constexpr double kFirstSheetPixels = 1.75e6;
+
+double framePixels(const DollArtwork& art) {
+    double pixels = 0;
+    for (const Cutout& piece : art.placed)
+        pixels += double(piece.image.width) * piece.image.height;
+    return pixels;
+}
 
 bool writeLayout(GenerationContext& context, const HardDoll& doll, const engine::CsbNodeData& layout) {
     std::string error;
@@ -97,13 +107,17 @@ bool writeSparkles(GenerationContext& context) {
 bool HardModeAssets::generateDolls(GenerationContext& context) {
     SpriteSheetPacker sheet, newDollSheet;
     bool ok = true;
+    double firstSheetPixels = 0;
     for (const HardDoll& doll : HardDolls::all()) {
         const DollArtwork art = DollArtwork::draw(doll);
         const std::optional<engine::CsbNodeData> layout = HardDollLayout::build(doll, art);
         ok &= layout && writeLayout(context, doll, *layout);
         ok &= PngWriter::write(context.output, HardDollLayout::bodyFile(doll), art.body.image);
         ok &= writeSwaps(context, doll, art);
-        SpriteSheetPacker& packer = HardDolls::isNewDoll(doll) ? newDollSheet : sheet;
+        const double pixels = framePixels(art);
+        const bool first = firstSheetPixels + pixels <= kFirstSheetPixels;
+        firstSheetPixels += first ? pixels : 0;
+        SpriteSheetPacker& packer = first ? sheet : newDollSheet;
         for (std::size_t i = 0; i < art.placed.size(); ++i)
             packer.add(HardDolls::frameName(doll.layout, static_cast<int>(i) + 1), art.placed[i].image);
     }

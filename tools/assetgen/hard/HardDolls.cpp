@@ -1,7 +1,5 @@
 #include "hard/HardDolls.h"
 
-#include <cstring>
-
 #include "Palette.h"
 
 namespace assetgen {
@@ -308,10 +306,6 @@ const std::vector<HardDoll>& HardDolls::all() {
 
 std::string HardDolls::frameName(const std::string& layout, int tag) {
     return layout + "/piece" + std::to_string(tag) + ".png";
-}
-
-bool HardDolls::isNewDoll(const HardDoll& doll) {
-    return std::strstr(doll.background, "_new") != nullptr;
 }
 
 }  // namespace assetgen

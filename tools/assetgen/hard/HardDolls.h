@@ -23,8 +23,6 @@ public:
     [[nodiscard]] static const std::vector<HardDoll>& all();
     // The sprite frame of piece `tag` of the doll `layout`.
     [[nodiscard]] static std::string frameName(const std::string& layout, int tag);
-    // The sheet holding the doll's pieces: the later dolls (background names with "_new") have their own.
-    [[nodiscard]] static bool isNewDoll(const HardDoll& doll);
 };
 
 }  // namespace assetgen
