@@ -188,7 +188,14 @@ void DollFigure::drawLimbs(Canvas& canvas, const DollFigureLook& look) {
 }
 
 void DollFigure::drawSlip(Canvas& canvas, const DollFigureLook& look) {
-    canvas.roundedRect(kMid - 42, kShoulderY - 6, 84, 50, 20);
+    // Sloping shoulders, so the arms seem to grow out of them.
+    canvas.moveTo(kMid - 14, kShoulderY - 12);
+    canvas.curveTo(kMid - 32, kShoulderY - 8, kMid - 46, kShoulderY - 2, kMid - 46, kShoulderY + 16);
+    canvas.lineTo(kMid - 38, kShoulderY + 44);
+    canvas.lineTo(kMid + 38, kShoulderY + 44);
+    canvas.lineTo(kMid + 46, kShoulderY + 16);
+    canvas.curveTo(kMid + 46, kShoulderY - 2, kMid + 32, kShoulderY - 8, kMid + 14, kShoulderY - 12);
+    canvas.closePath();
     canvas.sticker(look.skin, kLine);
     canvas.roundedRect(kMid - 12, 170, 24, 44, 8);
     canvas.sticker(look.skin, kLine);

@@ -1103,7 +1103,8 @@ void sidewaysShoe(Canvas& canvas, const DollPiece& piece) {
     const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
     canvas.save();
     canvas.translate(cx, cy);
-    canvas.scale(piece.side, 1);
+    // Larger than the shoe on the foot: alone on the panel it has to read as a shoe at a glance.
+    canvas.scale(piece.side * 1.4, 1.4);
     canvas.roundedRect(-40, 8, 12, 26, 4);
     canvas.sticker(piece.accent, 3);
     canvas.moveTo(-44, 10);
