@@ -160,7 +160,12 @@ TEST_F(HardPack, EveryDollHasHerBodyPiecesAndWaitingPlaces) {
                 engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(piece->getSpriteFrameName()),
                 nullptr)
                 << tag;
-            EXPECT_NE(layout->getChildByTag(tag + kFirstMarker - 1), nullptr) << tag;
+            const auto* marker = dynamic_cast<engine::Sprite*>(layout->getChildByTag(tag + kFirstMarker - 1));
+            ASSERT_NE(marker, nullptr) << tag;
+            EXPECT_NE(
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(marker->getSpriteFrameName()),
+                nullptr)
+                << tag;
             // Placed, every piece is on the doll.
             EXPECT_TRUE(inWorld(piece).intersectsRect(inWorld(body))) << piece->getName();
         }
@@ -200,6 +205,10 @@ TEST_F(HardPack, WaitingPiecesStayApartAndClearOfTheDollAndTheCornerButtons) {
             std::vector<Rect> dressed = {inWorld(layout->getChildByTag(0))};
             for (int tag = 1; tag <= k; ++tag)
                 dressed.push_back(inWorld(layout->getChildByTag(tag)));
+            // The dressed doll is whole on every screen, crown and hem included.
+            for (const Rect& part : dressed)
+                EXPECT_TRUE(screen.containsPoint(part.origin) &&
+                            screen.containsPoint(Vec2(part.getMaxX(), part.getMaxY())));
             std::vector<Rect> waiting;
             for (int tag = 1; tag <= k; ++tag) {
                 const Rect box = waitingBox(doll, layout, tag);
