@@ -4,6 +4,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/formats/EncipheredImage.h"
+#include "hard/DollFigure.h"
 #include "hard/HardDolls.h"
 
 namespace assetgen {
@@ -26,10 +27,11 @@ struct DollArtwork {
 
     // Where a point of the doll's canvas lands in the doll layout (design units, y up).
     [[nodiscard]] static engine::Vec2 toLayout(double canvasX, double canvasY);
-    // The doll layout's own size, and the part of it the doll's canvas covers.
+    // The doll layout's own size, and the part of it the doll's canvas covers: centred across, and
+    // high enough that her crown and her hem both stay in the band every screen shape shows.
     static constexpr float kLayoutWidth = 1334.f;
     static constexpr float kLayoutHeight = 750.f;
-    static constexpr double kCanvasLeft = 667.0 - 280.0;
+    static constexpr double kCanvasLeft = kLayoutWidth / 2.0 - DollFigure::kMidX;
     static constexpr double kCanvasTop = 652.0;
 };
 

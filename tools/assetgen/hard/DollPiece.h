@@ -18,7 +18,6 @@ enum class PieceKind {
     // Tops.
     Bodice,
     ShellTop,
-    Sweater,
     // Wings, behind the body.
     ButterflyWings,
     FairyWings,

@@ -310,24 +310,22 @@ void swimsuit(Canvas& canvas, const DollPiece& piece, const DollFigureLook&) {
     Clipart::bow(canvas, kMid, 222, 28, piece.accent);
 }
 
-// Sleeves along the arms from the shoulders, `reach` of the way to the hands; fur cuffs when `cuffs`.
-void sleeves(Canvas& canvas, const DollFigureLook& look, const Tone& tone, double reach, double width,
-             bool cuffs) {
+// Coat sleeves along the arms from the shoulders to fur cuffs just above the hands.
+void coatSleeves(Canvas& canvas, const DollFigureLook& look, const Tone& tone) {
+    constexpr double kReach = 0.78, kWidth = 30;
     for (const double side : {-1.0, 1.0}) {
         const double hx = F::handX(look.pose, side), hy = F::handY(look.pose);
         const double sx = kMid + side * 40, sy = 216;
         canvas.moveTo(sx, sy);
-        canvas.lineTo(sx + (hx - sx) * reach, sy + (hy - sy) * reach);
-        canvas.tube(tone, width, kLine / 2);
-        if (cuffs) {
-            canvas.circle(sx + (hx - sx) * (reach + 0.02), sy + (hy - sy) * (reach + 0.02), width * 0.57);
-            canvas.sticker(palette::kWool, 3);
-        }
+        canvas.lineTo(sx + (hx - sx) * kReach, sy + (hy - sy) * kReach);
+        canvas.tube(tone, kWidth, kLine / 2);
+        canvas.circle(sx + (hx - sx) * (kReach + 0.02), sy + (hy - sy) * (kReach + 0.02), kWidth * 0.57);
+        canvas.sticker(palette::kWool, 3);
     }
 }
 
 void winterCoat(Canvas& canvas, const DollPiece& piece, const DollFigureLook& look) {
-    sleeves(canvas, look, piece.tone, 0.78, 30, true);
+    coatSleeves(canvas, look, piece.tone);
     const Path path = [&] {
         canvas.moveTo(kMid - 40, 210);
         canvas.lineTo(kMid + 40, 210);
@@ -378,16 +376,6 @@ void shellTop(Canvas& canvas, const DollPiece& piece, const DollFigureLook&) {
     canvas.stroke(piece.accent.base, 4);
     canvas.circle(kMid, 256, 6);
     canvas.sticker(palette::kCream, 2);
-}
-
-void sweater(Canvas& canvas, const DollPiece& piece, const DollFigureLook& look) {
-    sleeves(canvas, look, piece.tone, 0.45, 28, false);
-    cloth(
-        canvas, [&] { bodiceShape(canvas, 300); }, piece.tone, piece.print, piece.accent);
-    canvas.ellipse(kMid, 214, 30, 10);
-    canvas.sticker(piece.accent, 3);
-    canvas.heart(kMid, 256, 30);
-    canvas.sticker(piece.accent, 3);
 }
 
 // --- Wings ---------------------------------------------------------------------------------------------
@@ -951,9 +939,8 @@ void teddy(Canvas& canvas, const DollPiece& piece, const DollFigureLook& look) {
 void cupcake(Canvas& canvas, const DollPiece& piece, const DollFigureLook& look) {
     const Hand h = handOf(piece, look);
     canvas.ellipse(h.x, h.y - 6, 34, 8);
-    canvas.sticker(palette::kCream, 3);
+    canvas.sticker(piece.accent, 3);
     Clipart::cupcake(canvas, h.x, h.y - 40, 64);
-    (void)piece;
 }
 
 void handbag(Canvas& canvas, const DollPiece& piece, const DollFigureLook& look) {
@@ -1055,7 +1042,6 @@ const std::map<PieceKind, Drawing>& drawings() {
         {PieceKind::WinterCoat, winterCoat},
         {PieceKind::Bodice, bodice},
         {PieceKind::ShellTop, shellTop},
-        {PieceKind::Sweater, sweater},
         {PieceKind::ButterflyWings, butterflyWings},
         {PieceKind::FairyWings, fairyWings},
         {PieceKind::FeatherWings, featherWings},

@@ -1,5 +1,6 @@
 #include "hard/ShutterSound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
