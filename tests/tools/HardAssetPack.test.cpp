@@ -24,8 +24,8 @@ using packfiles::loadImage;
 namespace {
 
 constexpr float kWidth = 1334.f;
-// The widest phone, the usual shape and a 4:3 tablet.
-constexpr float kHeights[] = {601.f, 750.f, 1001.f};
+// The widest phone, the usual shape, the 3:2 shape the layout is placed apart for, and a 4:3 tablet.
+constexpr float kHeights[] = {601.f, 750.f, 900.f, 1001.f};
 // The picker's list button sits in the top-left corner, the menu button in the top-right one.
 constexpr float kCornerButton = 160.f;
 constexpr float kShadowDrop = 10.f;
