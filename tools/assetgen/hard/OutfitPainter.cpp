@@ -259,16 +259,19 @@ void sunDress(Canvas& canvas, const DollPiece& piece, const DollFigureLook&) {
     Clipart::bow(canvas, kMid, F::kWaistY, 30, piece.accent);
 }
 
+// Above the ankles, so slippers (with their ears) never hide under the trousers or over them.
+constexpr double kTrouserHem = 506;
+
 void pyjamas(Canvas& canvas, const DollPiece& piece, const DollFigureLook&) {
     const Path path = [&] {
         canvas.moveTo(kMid - 42, 210);
         canvas.curveTo(kMid - 14, 222, kMid + 14, 222, kMid + 42, 210);
         canvas.curveTo(kMid + 48, 270, kMid + 46, 300, kMid + 46, 340);
-        canvas.lineTo(kMid + 36, 536);
-        canvas.lineTo(kMid + 4, 536);
+        canvas.lineTo(kMid + 36, kTrouserHem);
+        canvas.lineTo(kMid + 4, kTrouserHem);
         canvas.lineTo(kMid, 360);
-        canvas.lineTo(kMid - 4, 536);
-        canvas.lineTo(kMid - 36, 536);
+        canvas.lineTo(kMid - 4, kTrouserHem);
+        canvas.lineTo(kMid - 36, kTrouserHem);
         canvas.lineTo(kMid - 46, 340);
         canvas.curveTo(kMid - 46, 300, kMid - 48, 270, kMid - 42, 210);
         canvas.closePath();
@@ -283,8 +286,8 @@ void pyjamas(Canvas& canvas, const DollPiece& piece, const DollFigureLook&) {
         canvas.sticker(piece.accent, 2);
     }
     for (const double side : {-1.0, 1.0}) {
-        canvas.moveTo(kMid + side * 4, 530);
-        canvas.lineTo(kMid + side * 36, 530);
+        canvas.moveTo(kMid + side * 4, kTrouserHem - 6);
+        canvas.lineTo(kMid + side * 36, kTrouserHem - 6);
         canvas.stroke(piece.accent.base, 6);
     }
 }
