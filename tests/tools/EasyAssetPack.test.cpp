@@ -240,9 +240,11 @@ TEST_F(PackGeneration, SameSourceGivesTheSameBytesAndARerunWritesNothing) {
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.unchanged, 0);
     EXPECT_GT(first.written, 104);
-    // The normal mode's pictures come from the same run.
-    for (const char* file : {"Background/Normal/BG_N1.png", "Background/Normal/BG_N18.png",
-                             "NormalMode/bg_choose.png", "NormalMode/shadow_bg.png"})
+    // The normal and hard modes' pictures come from the same run.
+    for (const char* file :
+         {"Background/Normal/BG_N1.png", "Background/Normal/BG_N18.png", "NormalMode/bg_choose.png",
+          "NormalMode/shadow_bg.png", "HardMode/Vexlo/Doll_23.csb", "HardMode/Res/newDoll.pvr.ccz",
+          "HardMode/Res/beforeChang/new6_2.png"})
         EXPECT_TRUE(std::filesystem::exists(folder_ / file)) << file;
 
     const assetgen::PackReport second = assetgen::AssetPack::generate(folder_, PRINCESS_ASSETGEN_DATA_DIR);

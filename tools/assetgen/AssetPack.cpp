@@ -12,6 +12,7 @@
 #include "families/EasyBackgrounds.h"
 #include "families/EasyBoardPictures.h"
 #include "families/EasyPieces.h"
+#include "families/HardModeAssets.h"
 #include "families/HomeAssets.h"
 #include "families/HomeSheets.h"
 #include "families/LoadingSheets.h"
@@ -43,6 +44,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<NormalBoardPictures>());
     list.push_back(std::make_unique<BallGamePictures>());
     list.push_back(std::make_unique<PickerPictures>());
+    list.push_back(std::make_unique<HardModeAssets>());
     list.push_back(std::make_unique<ParticleEffects>());
     list.push_back(std::make_unique<EffectTextures>());
     list.push_back(std::make_unique<BallRoadLayout>());
