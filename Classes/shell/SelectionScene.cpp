@@ -237,14 +237,14 @@ bool SelectionScene::onSignTouchBegan(engine::Touch* touch, engine::Sprite* area
     const int sign = area->getTag() - kEasyTag;
     if (sign < 0 || sign >= kSignCount)
         return true;
-    pickSign(sign);
-    leaveSigns();
+    if (pickSign(sign))
+        leaveSigns();
     return true;
 }
 
-void SelectionScene::pickSign(int sign) {
+bool SelectionScene::pickSign(int sign) {
     if (tapCounts[sign]++ != 0)
-        return;
+        return false;
     const Sign& look = kSigns[sign];
     zorvikManager->setCurrentScreen(look.screenName, look.screenName);
     AudioManager::playEffect(kPickSound);
@@ -253,6 +253,7 @@ void SelectionScene::pickSign(int sign) {
         engine::Sequence::create(engine::DelayTime::create(kStartDelaySeconds),
                                  engine::CallFunc::create([this, start = look.start] { (this->*start)(); })));
     tapCounts[sign] = 0;
+    return true;
 }
 
 // No second sign can be picked once one is on its way.

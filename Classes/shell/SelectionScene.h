@@ -62,7 +62,8 @@ private:
     void startWings();
     void listenToSigns();
     bool onSignTouchBegan(engine::Touch* touch, engine::Sprite* area);
-    void pickSign(int sign);
+    // False for a sign already picked.
+    bool pickSign(int sign);
     void leaveSigns();
     void removeSignLayer();
     [[nodiscard]] engine::Vec2 signPosition(int sign) const;

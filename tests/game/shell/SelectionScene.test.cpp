@@ -85,6 +85,19 @@ TEST_F(SelectionSceneTest, TheEasySignLoadsHalfwayAndChangesSceneOnlyWhenFull) {
     EXPECT_EQ(presented(), "EasyMode");
 }
 
+TEST_F(SelectionSceneTest, ASignPickedDuringTheEntranceStillLeadsToItsMode) {
+    SelectionScene* selection = enterSelection();
+    step(0.9f);
+    tapSign(selection, kNormal);
+    // The start comes while the entrance fades away: the overlay turns back and shows.
+    step(1.2f + 0.4f);
+    const MyLoadingInGame* overlay = selection->getLoadingLayer();
+    EXPECT_EQ(overlay->getChildByName("BG")->getOpacity(), 255);
+    EXPECT_EQ(overlay->getChildByName("LAYER")->getOpacity(), 255);
+    step(2.5f);
+    EXPECT_EQ(presented(), "MainScene");
+}
+
 TEST_F(SelectionSceneTest, ASecondSignDuringTheWaitDoesNothing) {
     SelectionScene* selection = enterSelection();
     step(kEntranceSeconds);
