@@ -9,14 +9,14 @@
 namespace assetgen {
 
 // A trail of gold and pink stars the game sweeps to and fro over the hardest sign: a crown of light for
-// the hardest level. The game adds its light, so the colours stay deep enough not to wash out on a
-// pale sky.
+// the hardest level. It sweeps over the title, so the trail is short and faint enough to leave the words
+// readable; the game adds its light, so the colours stay deep.
 ParticleRecipe SelectionPictures::hardestSparkle() {
     return {.texture = "starly.png",
             .duration = -1.0,
-            .maxParticles = 30,
-            .life = 0.8,
-            .lifeVar = 0.3,
+            .maxParticles = 18,
+            .life = 0.5,
+            .lifeVar = 0.2,
             .angle = 90.0,
             .angleVar = 180.0,
             .speed = 30.0,
@@ -29,7 +29,7 @@ ParticleRecipe SelectionPictures::hardestSparkle() {
             .endSizeVar = 3.0,
             .startSpinVar = 180.0,
             .endSpinVar = 180.0,
-            .startColour = {1.0, 0.75, 0.25, 0.9},
+            .startColour = {1.0, 0.75, 0.25, 0.7},
             .startColourVar = {0.0, 0.2, 0.3, 0.1},
             .endColour = {1.0, 0.4, 0.7, 0.0}};
 }
