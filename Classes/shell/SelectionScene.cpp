@@ -36,6 +36,7 @@ constexpr float kHomeFadeSeconds = 0.1f;
 constexpr float kWingScale = 0.9f;
 constexpr int kWingZ = 50;
 constexpr int kTouchAreaZ = 51;
+constexpr engine::Size kTouchAreaFrameSize{16.f, 16.f};
 constexpr float kTouchAreaScaleX = 23.f;
 constexpr float kTouchAreaScaleY = 14.f;
 constexpr float kTouchAreaRise = 100.f;
@@ -75,6 +76,15 @@ const Sign kSigns[SelectionScene::kSignCount] = {
     {"res/Spine/wing_hardest.json", "res/Spine/wing_hardest.atlas", 12.f, 190.f, 0.4f, 30.f, 0.1f,
      "hardestScreen", &SelectionScene::imgHardestMode},
 };
+
+// The loading screen's sheet holds the frame; without it (logged) an empty area of its size still works.
+engine::Sprite* makeTouchArea() {
+    if (engine::Sprite* area = engine::Sprite::createWithSpriteFrameName("shadow_bg.png"))
+        return area;
+    engine::Sprite* area = engine::Sprite::create();
+    area->setContentSize(kTouchAreaFrameSize);
+    return area;
+}
 
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
@@ -156,7 +166,7 @@ Vec2 SelectionScene::signPosition(int sign) const {
 
 void SelectionScene::addSigns() {
     for (int sign = 0; sign < kSignCount; ++sign) {
-        touchAreas[sign] = engine::Sprite::createWithSpriteFrameName("shadow_bg.png");
+        touchAreas[sign] = makeTouchArea();
         touchAreas[sign]->setScaleY(kTouchAreaScaleY);
         touchAreas[sign]->setScaleX(kTouchAreaScaleX);
         touchAreas[sign]->setOpacity(0);

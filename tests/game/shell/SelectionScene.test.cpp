@@ -190,3 +190,17 @@ TEST_F(SelectionSceneTest, TheHomeButtonGoesHomeEvenWhileASignIsLoading) {
     step(0.3f);
     EXPECT_EQ(running(), "HomePlaceholderScene");
 }
+
+// Entered without the loading screen's sheets: the touch areas lose their frame, not their work.
+class SelectionWithoutSheetsTest : public ShellFixture {};
+
+TEST_F(SelectionWithoutSheetsTest, TheSignsStillAnswer) {
+    runScene(SelectionScene::createScene());
+    auto* selection = dynamic_cast<SelectionScene*>(findByClass("SelectionScene"));
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(logged("sprite: no sprite frame named 'shadow_bg.png'"));
+    step(2.5f);
+    const engine::Sprite* area = selection->getTouchArea(0);
+    tap(area->getParent()->convertToWorldSpace(area->getPosition()));
+    EXPECT_TRUE(logged("Par Home"));
+}
