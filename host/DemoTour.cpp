@@ -70,6 +70,27 @@ std::string normalLevel(const std::string& dir) {
     return tour.str();
 }
 
+// The easy sign's touch area, beside its plaque on a 1334 x 750 screen.
+constexpr const char* kEasySign = "412 500";
+
+// The selection screen once its entrance has faded, a sign's burst, the overlay halfway, and the mode.
+std::string selection(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 2.6\n"
+         << "expect-scene SelectionScene\n"
+         << "shot " << dir << "16-selection.png\n"
+         << "tap " << kEasySign << "\n"
+         << "wait 0.4\n"
+         << "shot " << dir << "17-selection-burst.png\n"
+         << "wait 1.8\n"
+         << "shot " << dir << "18-selection-overlay-half.png\n"
+         << "wait 2.4\n"
+         << "expect-scene EasyMode\n"
+         << "shot " << dir << "19-selection-to-easy.png\n"
+         << "quit\n";
+    return tour.str();
+}
+
 std::string effects(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 1.0\n"
@@ -103,6 +124,7 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
     const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     return {
         {"", loadingAndHome(dir)},
+        {"selection", selection(dir)},
         {"easy", easyLevel(dir)},
         {"normal", normalLevel(dir)},
         {"celebration-effects", effects(dir)},

@@ -2,53 +2,61 @@
 
 #include <map>
 
-#include "engine/audio/AudioEngine.h"
 #include "host/CelebrationPreview.h"
-#include "puzzle/EasyMode.h"
-#include "puzzle/MainScene.h"
-#include "shell/AudioManager.h"
 #include "shell/HomePlaceholderScene.h"
 #include "shell/LoadScene.h"
 #include "shell/LoadingGroups.h"
-#include "shell/ModeSheets.h"
+#include "shell/ModeLauncher.h"
+#include "shell/SelectionScene.h"
 
 namespace {
 
 // What the loading screens would have done before a mode: every sheet in, the mode's music on.
-void prepareMode(const std::string& music) {
+void prepareMode(GameMode mode) {
     LoadingGroups::loadAll();
-    ModeSheets::loadEasy();
-    if (AudioManager::bMusic)
-        AudioManager::_audioID = engine::AudioEngine::play2d(music, true, AudioManager::volumeBgMusic);
+    ModeLauncher::loadSheets(mode);
+    ModeLauncher::playModeMusic(mode);
 }
 
-engine::Scene* easyMode() {
-    prepareMode(AudioManager::backgroundMusic);
-    return EasyMode::createScene();
+StartModes::SceneFactory directMode(GameMode mode, ModeLauncher::SceneFactory maker) {
+    return [mode, maker = std::move(maker)] {
+        prepareMode(mode);
+        return maker();
+    };
 }
 
-engine::Scene* normalMode() {
-    prepareMode(AudioManager::backgroundMusic2);
-    return MainScene::createScene();
+engine::Scene* selection() {
+    LoadingGroups::loadAll();
+    HomePlaceholderScene::startHomeMusic();
+    return SelectionScene::createScene();
 }
 
 StartModes::SceneFactory celebration(CelebrationPreview::Variant variant) {
     return [variant] {
-        prepareMode(AudioManager::backgroundMusic);
+        prepareMode(GameMode::Easy);
         return CelebrationPreview::createScene(variant);
     };
 }
 
-const std::map<std::string, StartModes::SceneFactory>& factories() {
-    static const std::map<std::string, StartModes::SceneFactory> modes = {
+std::map<std::string, StartModes::SceneFactory> makeFactories() {
+    std::map<std::string, StartModes::SceneFactory> modes = {
         {"loading", LoadScene::createScene},
         {"home", HomePlaceholderScene::createScene},
-        {"easy", easyMode},
-        {"normal", normalMode},
+        {"selection", selection},
         {"celebration-balls", celebration(CelebrationPreview::Variant::Balls)},
         {"celebration-effects", celebration(CelebrationPreview::Variant::Effects)},
         {"celebration-poppers", celebration(CelebrationPreview::Variant::Poppers)},
     };
+    // Every mode the game has a scene for, under its own name.
+    for (const GameMode mode : ModeLauncher::all()) {
+        if (ModeLauncher::SceneFactory maker = ModeLauncher::sceneMaker(mode))
+            modes.emplace(ModeLauncher::name(mode), directMode(mode, std::move(maker)));
+    }
+    return modes;
+}
+
+const std::map<std::string, StartModes::SceneFactory>& factories() {
+    static const std::map<std::string, StartModes::SceneFactory> modes = makeFactories();
     return modes;
 }
 

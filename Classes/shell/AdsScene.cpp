@@ -12,7 +12,7 @@
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameEvents.h"
-#include "shell/HomePlaceholderScene.h"
+#include "shell/SelectionScene.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void AdsScene::requestInterstitial(bool toSelection, const std::string& placemen
 
 void AdsScene::leaveForSelection() {
     engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(1.f, HomePlaceholderScene::createScene(), engine::Color3B::WHITE));
+        engine::TransitionFade::create(1.f, SelectionScene::createScene(), engine::Color3B::WHITE));
     // Marks the music as started, so the next mode's loading plays its own.
     AudioManager::_audioID = 30;
     engine::TextureCache::getInstance()->removeUnusedTextures();

@@ -6,16 +6,20 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/ui/Button.h"
-#include "puzzle/EasyMode.h"
-#include "puzzle/MainScene.h"
 #include "shell/AudioManager.h"
-#include "shell/ModeLauncher.h"
+#include "shell/SelectionScene.h"
 
 using engine::Vec2;
+
+namespace {
+constexpr float kPlayFadeSeconds = 0.1f;
+}  // namespace
 
 engine::Scene* HomePlaceholderScene::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -40,32 +44,33 @@ bool HomePlaceholderScene::init() {
     auto* pulse = engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(1.f, 1.06f)),
                                            engine::EaseSineInOut::create(engine::ScaleTo::create(1.f, 1.f)));
     logo->runAction(engine::RepeatForever::create(pulse));
-    addModeButton("Home/next_bt.png", Vec2(visible.width * 0.38f, visible.height * 0.22f),
-                  [] { ModeLauncher::launch(EasyMode::createScene, AudioManager::backgroundMusic); });
-    addModeButton("NormalMode/hoa1.png", Vec2(visible.width * 0.62f, visible.height * 0.22f),
-                  [] { ModeLauncher::launch(MainScene::createScene, AudioManager::backgroundMusic2); });
+    addPlayButton(Vec2(visible.width / 2.f, visible.height * 0.22f));
     return true;
 }
 
 void HomePlaceholderScene::onEnter() {
     Layer::onEnter();
+    startHomeMusic();
+}
+
+void HomePlaceholderScene::startHomeMusic() {
     // Stands in for the home screen's music choice, so the modes' music follows.
     if (AudioManager::bMusic && AudioManager::_audioID == engine::AudioEngine::kInvalidAudioId)
         AudioManager::_audioID =
             engine::AudioEngine::play2d(AudioManager::backgroundMusic, true, AudioManager::volumeBgMusic);
 }
 
-void HomePlaceholderScene::addModeButton(const char* picture, const Vec2& at, std::function<void()> start) {
-    engine::Button* button = engine::Button::create(picture);
-    button->setPosition(at);
-    button->setPressedActionEnabled(true);
-    button->addClickEventListener([this, start = std::move(start)](engine::Widget*) {
+void HomePlaceholderScene::addPlayButton(const Vec2& at) {
+    playButton = engine::Button::create("Home/next_bt.png");
+    playButton->setPosition(at);
+    playButton->setPressedActionEnabled(true);
+    playButton->addClickEventListener([this](engine::Widget*) {
         // One tap only: the scene is on its way out.
-        if (leaving)
-            return;
-        leaving = true;
+        playButton->setTouchEnabled(false);
+        engine::Director::getInstance()->replaceScene(
+            engine::TransitionFade::create(kPlayFadeSeconds, SelectionScene::createScene()));
         AudioManager::playEffect("Music/click.mp3");
-        start();
+        engine::TextureCache::getInstance()->removeUnusedTextures();
     });
-    addChild(button);
+    addChild(playButton);
 }

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Button;
 class Scene;
-}
+}  // namespace engine
 
-// Stands in for the home screen until it is built: where the loading screen hands over to, with a button
-// into easy mode and one into normal mode until the selection screen exists.
+// Stands in for the home screen until it is built: where the loading screen hands over to, with a play
+// button into the selection screen.
 class HomePlaceholderScene : public engine::Layer {
 public:
     [[nodiscard]] static engine::Scene* createScene();
     [[nodiscard]] static HomePlaceholderScene* create();
     bool init() override;
     void onEnter() override;
+    // The music the home screen plays when none has played yet in this run (and music is on).
+    static void startHomeMusic();
 
 protected:
     HomePlaceholderScene() = default;
@@ -23,7 +24,7 @@ protected:
     friend T* engine::createAutoreleased(Args&&...);
 
 private:
-    void addModeButton(const char* picture, const engine::Vec2& at, std::function<void()> start);
+    void addPlayButton(const engine::Vec2& at);
 
-    bool leaving = false;
+    engine::Button* playButton = nullptr;
 };

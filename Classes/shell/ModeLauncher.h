@@ -2,17 +2,35 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
 }
 
-// What the in-game loading does when it is full: the mode's sheets in, a white fade into the mode, and the
-// mode's music, started only if music has played before in this run.
+// The four games the selection screen leads to.
+enum class GameMode { Easy, Normal, Hard, Hardest };
+
+// How a mode is entered, shared by the in-game loading and the direct start modes: the sheets it needs,
+// its scene, and its music.
 class ModeLauncher {
 public:
     using SceneFactory = std::function<engine::Scene*()>;
 
-    static void launch(const SceneFactory& mode, const std::string& music);
-    static void startModeMusic(const std::string& music);
+    [[nodiscard]] static const std::vector<GameMode>& all();
+    // "easy", "normal", "hard", "hardest".
+    [[nodiscard]] static const char* name(GameMode mode);
+    [[nodiscard]] static const std::string& music(GameMode mode);
+    // The mode's scene maker; empty while the game has no scene for it.
+    [[nodiscard]] static SceneFactory sceneMaker(GameMode mode);
+    // Adds the sprite sheets the mode needs before its scene is built (the pieces, for easy and normal).
+    static void loadSheets(GameMode mode);
+    // Replaces the running scene with a new one of the mode through white, then starts the mode's music
+    // if music has played before in this run. False, logged, when the mode has no scene: nothing changes.
+    static bool enter(GameMode mode);
+    // The mode's music looped, with music on; only once music has played in this run (the home screen
+    // may have started none).
+    static void startModeMusic(GameMode mode);
+    // The mode's music looped, with music on, whatever played before (a start straight into a mode).
+    static void playModeMusic(GameMode mode);
 };

@@ -20,7 +20,8 @@ using engine::Vec2;
 
 namespace {
 
-// Every particle file the guide hand, the easy and normal boards and the celebration load.
+// Every particle file the guide hand, the easy and normal boards, the celebration and the selection
+// screen load.
 struct GameEffect {
     const char* file;
     bool endless;
@@ -33,7 +34,8 @@ constexpr GameEffect kGameEffects[] = {
     {"Particle/Normal/normal2.plist", false},  {"Particle/Normal/parSao2.plist", false},
     {"Particle/Normal/parHoa.plist", false},   {"Particle/Normal/normal4.plist", false},
     {"Particle/Normal/parBuom1.plist", false}, {"Particle/Normal/parTim1.plist", false},
-    {"Particle/Normal/parTim2.plist", false},
+    {"Particle/Normal/parTim2.plist", false},  {"Particle/parSpecialHome.plist", true},
+    {"Particle/Home/timHome.plist", false},
 };
 
 // The textures the celebration swaps in for a file's own.

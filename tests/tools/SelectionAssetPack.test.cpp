@@ -7,6 +7,7 @@
 #include "engine/formats/SkeletonFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/textures/ImageFile.h"
 #include "families/SelectionSigns.h"
 #include "selection/SignTitles.h"
 #include "support/EngineHarness.h"
@@ -52,4 +53,17 @@ TEST_F(SelectionAssetPack, EverySignSpeaksEveryLanguageAndFlapsWithinItsBounds) 
         }
         EXPECT_FALSE(sign->isAnimationComplete());
     }
+}
+
+TEST_F(SelectionAssetPack, TheBackdropCoversEveryScreenShapeAndTheChimeIsShort) {
+    // Centred and not scaled: a 4:3 screen is 1334 x 1001 design units.
+    const RgbaImage backdrop = packfiles::loadImage("Home/home.png");
+    EXPECT_GE(backdrop.width, 1334);
+    EXPECT_GE(backdrop.height, 1001);
+    const RgbaImage button = packfiles::loadImage("Home/Home_bt.png");
+    EXPECT_EQ(button.width, button.height) << "a round button";
+    const double chime =
+        packfiles::mp3Seconds(packfiles::readBytes(packfiles::kResources + "Music/clickLv.mp3"));
+    EXPECT_GT(chime, 0.3);
+    EXPECT_LT(chime, 1.5) << "it plays under the 1.2 s wait";
 }

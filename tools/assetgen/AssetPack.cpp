@@ -15,12 +15,15 @@
 #include "families/HardModeAssets.h"
 #include "families/HomeAssets.h"
 #include "families/HomeSheets.h"
+#include "families/LoadingOverlay.h"
 #include "families/LoadingSheets.h"
 #include "families/MusicLoops.h"
 #include "families/NormalBackgrounds.h"
 #include "families/NormalBoardPictures.h"
 #include "families/ParticleTextures.h"
 #include "families/PickerPictures.h"
+#include "families/SelectionBackground.h"
+#include "families/SelectionPictures.h"
 #include "families/SelectionSigns.h"
 #include "families/SoundEffects.h"
 #include "families/UpdateManifest.h"
@@ -50,6 +53,9 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<BallRoadLayout>());
     list.push_back(std::make_unique<AdConfiguration>());
     list.push_back(std::make_unique<SelectionSigns>());
+    list.push_back(std::make_unique<SelectionBackground>());
+    list.push_back(std::make_unique<SelectionPictures>());
+    list.push_back(std::make_unique<LoadingOverlay>());
     list.push_back(std::make_unique<DemoAssets>());
     return list;
 }

@@ -173,6 +173,17 @@ void Clipart::gem(Canvas& canvas, double cx, double cy, double size, const Tone&
     canvas.restore();
 }
 
+void Clipart::pennant(Canvas& canvas, double x, double y, double pole, double size, const Tone& tone) {
+    canvas.moveTo(x, y);
+    canvas.lineTo(x, y - pole);
+    canvas.stroke(palette::kChocolate.line, 3);
+    canvas.moveTo(x, y - pole);
+    canvas.lineTo(x + size, y - pole + size * 0.3);
+    canvas.lineTo(x, y - pole + size * 0.6);
+    canvas.closePath();
+    canvas.sticker(tone, 2);
+}
+
 void Clipart::bow(Canvas& canvas, double cx, double cy, double size, const Tone& tone) {
     enterBox(canvas, cx, cy, size);
     for (const double side : {-1.0, 1.0}) {

@@ -20,6 +20,8 @@ public:
     static void bow(Canvas& canvas, double cx, double cy, double size, const Tone& tone);
     // A balloon with its string; the knot sits at about 70 % of the height.
     static void balloon(Canvas& canvas, double cx, double cy, double size, const Tone& tone);
+    // A little flag flying right from a pole that rises `pole` above (x, y).
+    static void pennant(Canvas& canvas, double x, double y, double pole, double size, const Tone& tone);
 
 private:
     // Moves the origin to (cx, cy) and scales so the drawing code can work in a 100-unit box.

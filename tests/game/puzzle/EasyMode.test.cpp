@@ -239,7 +239,7 @@ TEST_F(EasyModeTest, AfterTheMenuButtonTheNextButtonDoesNothing) {
     tap(level->getChildByTag(EasyMode::kNextButtonTag)->getPosition());
     EXPECT_EQ(ZorvikManager::getInstance()->getNumberOfPrincessPlayed(), before);
     step(1.5f);
-    EXPECT_EQ(scene(), "HomePlaceholderScene") << "the menu leaves after the interstitial event";
+    EXPECT_EQ(scene(), "SelectionScene") << "the menu leaves after the interstitial event";
 }
 
 TEST_F(EasyModeTest, ReplayPutsTheCorrectPieceInTheBottomFrame) {

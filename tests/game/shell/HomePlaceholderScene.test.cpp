@@ -5,10 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/shell/ShellFixture.h"
-#include "shell/AudioManager.h"
 #include "shell/LoadingGroups.h"
 
-// Until the selection screen exists, the placeholder home leads into the two picture puzzles.
+// Until the home screen is built, the placeholder's play button leads to the selection screen.
 class HomePlaceholderSceneTest : public ShellFixture {
 protected:
     void SetUp() override {
@@ -17,28 +16,15 @@ protected:
     }
 };
 
-TEST_F(HomePlaceholderSceneTest, EachButtonEntersItsModeWithItsMusic) {
-    struct Case {
-        size_t button;
-        const char* mode;
-        std::string music;
-    };
-    const Case cases[] = {{0, "EasyMode", AudioManager::backgroundMusic},
-                          {1, "MainScene", AudioManager::backgroundMusic2}};
-    for (const Case& c : cases) {
-        runScene(HomePlaceholderScene::createScene());
-        std::vector<engine::Node*> buttons;
-        for (engine::Node* child :
-             engine::Director::getInstance()->getRunningScene()->getChildren().front()->getChildren()) {
-            if (dynamic_cast<engine::Button*>(child))
-                buttons.push_back(child);
-        }
-        ASSERT_EQ(buttons.size(), 2u);
-        tap(buttons[c.button]->getPosition());
-        tap(buttons[1 - c.button]->getPosition());  // a second tap changes nothing
-        step(1.2f);
-        EXPECT_EQ(engine::SceneDumper::sceneClass(engine::Director::getInstance()->getRunningScene()),
-                  c.mode);
-        EXPECT_EQ(engine::AudioEngine::getPlayLog().back().path, c.music);
-    }
+TEST_F(HomePlaceholderSceneTest, PlayLeadsToTheSelectionScreenOnce) {
+    runScene(HomePlaceholderScene::createScene());
+    engine::Node* play = findByClass("Button");
+    ASSERT_NE(play, nullptr);
+    const size_t soundsBefore = engine::AudioEngine::getPlayLog().size();
+    tap(play->getPosition());
+    tap(play->getPosition());  // a second tap changes nothing
+    step(0.3f);
+    EXPECT_EQ(engine::SceneDumper::sceneClass(engine::Director::getInstance()->getRunningScene()),
+              "SelectionScene");
+    EXPECT_EQ(engine::AudioEngine::getPlayLog().size(), soundsBefore + 1) << "one click";
 }

@@ -30,6 +30,11 @@ const std::vector<SoundEffects::Effect>& SoundEffects::effects() {
          240,
          {{"E5:0.5", Timbre::bubblePop, 1.0}, {"B5:1.5", Timbre::musicBox, 0.45}},
          0.4},
+        // A sign picked: a quick bright run up to a sparkle, the promise of a game about to start.
+        {"Music/clickLv.mp3",
+         360,
+         {{"C6:0.5 E6:0.5 G6:0.5 C7:2", Timbre::glockenspiel, 0.7}, {"r:1.5 G6:2", Timbre::musicBox, 0.35}},
+         0.5},
         {"Music/princessClick.mp3",
          480,
          {{"E6:0.5 G#6:0.5 B6:0.5 E7:2", Timbre::glockenspiel, 0.7}, {"E5:0.2", Timbre::bubblePop, 0.6}},

@@ -14,6 +14,7 @@ namespace assetgen {
 //   snapping into place plays both);
 // - "fail.mp3": a gentle "boing" for a piece that springs back;
 // - "clickBong.mp3": a ball popping;
+// - "clickLv.mp3": the chime of a picked level sign;
 // - "princessClick.mp3": a bright "ting-a-ling" for the effect buttons and party poppers.
 class SoundEffects : public AssetFamily {
 public:

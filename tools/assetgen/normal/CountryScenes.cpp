@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Clipart.h"
 #include "Palette.h"
 #include "easy/FarmTheme.h"
 #include "easy/ForestTheme.h"
@@ -46,14 +47,7 @@ void tent(Canvas& canvas, double cx, double feetY, double width) {
     canvas.lineTo(cx + width * 0.16, feetY);
     canvas.closePath();
     canvas.sticker(pal::kChocolate, 3);
-    canvas.moveTo(cx, top);
-    canvas.lineTo(cx, top - 26);
-    canvas.stroke(pal::kChocolate.line, 3);
-    canvas.moveTo(cx, top - 26);
-    canvas.lineTo(cx + 22, top - 19);
-    canvas.lineTo(cx, top - 12);
-    canvas.closePath();
-    canvas.sticker(pal::kPink, 2);
+    Clipart::pennant(canvas, cx, top, 26, 22, pal::kPink);
 }
 
 void campfire(Canvas& canvas, double cx, double feetY) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Node.h"
+#include "shell/ModeLauncher.h"
+
+namespace engine {
+class LoadingBar;
+}
+
+// The overlay the selection screen carries: a bar that fills upwards. On entering the screen it fills and
+// fades away; when a mode is picked it fades back in, fills, loads what the mode needs halfway and changes
+// into the mode through white when full.
+class MyLoadingInGame : public engine::Node {
+public:
+    static constexpr const char* kTickKey = "unload";
+    static constexpr float kTickSeconds = 0.01f;
+
+    [[nodiscard]] static MyLoadingInGame* create();
+    bool init() override;
+    void initData();
+
+    void loadingHome();
+    void loadingEasy();
+    void loadingNormal();
+    void loadingHard();
+    void loadingHardest();
+
+    [[nodiscard]] engine::LoadingBar* getProgressBar() const { return progressBar; }
+
+protected:
+    MyLoadingInGame() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&...);
+
+private:
+    // One run of the bar: into a mode, or (no mode) the screen's entrance, which fades away when full.
+    struct Sequence {
+        std::optional<GameMode> mode;
+        // Logs "LOADING" and "DONE" around what it loads halfway.
+        bool reportsHalfway;
+    };
+
+    void start(const Sequence& sequence);
+    void tick();
+    void halfway();
+    void finish();
+    void fadeOverlay(bool in, float seconds);
+
+    engine::LoadingBar* progressBar = nullptr;
+    Sequence running{};
+};

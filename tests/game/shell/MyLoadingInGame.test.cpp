@@ -1,0 +1,102 @@
+#include "shell/MyLoadingInGame.h"
+
+#include "engine/ui/LoadingBar.h"
+#include "game/shell/SelectionFixture.h"
+#include "shell/AudioManager.h"
+#include "shell/ModeLauncher.h"
+
+class MyLoadingInGameTest : public SelectionFixture {
+protected:
+    MyLoadingInGame* enterOverlay() {
+        engine::Scene* scene = engine::Scene::create();
+        MyLoadingInGame* overlay = MyLoadingInGame::create();
+        scene->addChild(overlay);
+        runScene(scene);
+        return overlay;
+    }
+
+    // The looping plays since the log was cleared: the music.
+    static std::vector<engine::AudioPlay> musicPlayed() {
+        std::vector<engine::AudioPlay> music;
+        for (const engine::AudioPlay& play : engine::AudioEngine::getPlayLog()) {
+            if (play.loop)
+                music.push_back(play);
+        }
+        return music;
+    }
+};
+
+TEST_F(MyLoadingInGameTest, TheEntranceFillsTheUprightBarThenFadesAway) {
+    MyLoadingInGame* overlay = enterOverlay();
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    EXPECT_EQ(findByName("loading_bg_3"), nullptr);
+    EXPECT_FLOAT_EQ(overlay->getProgressBar()->getRotation(), -90.f);
+    ASSERT_NE(findByName("loading_shadow"), nullptr);
+    EXPECT_FLOAT_EQ(findByName("loading_shadow")->getRotation(), -90.f);
+    overlay->loadingHome();
+    step(1.f);
+    EXPECT_EQ(overlay->getChildByName("BG")->getOpacity(), 255) << "still filling";
+    step(1.5f);
+    EXPECT_EQ(overlay->getProgressBar()->getPercent(), 100.f);
+    EXPECT_TRUE(logged("LOADING"));
+    EXPECT_TRUE(logged("DONE"));
+    for (const char* part : {"BG", "LAYER"})
+        EXPECT_EQ(overlay->getChildByName(part)->getOpacity(), 0) << part;
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene) << "the entrance changes no scene";
+}
+
+TEST_F(MyLoadingInGameTest, ModeMusicStartsOnlyOnceMusicHasPlayedInThisRun) {
+    constexpr int kNoMusicYet = engine::AudioEngine::kInvalidAudioId;
+    constexpr int kBackFromAMode = 30;
+    struct Case {
+        const char* name;
+        int audioId;
+        bool musicOn;
+        float volume;
+        void (MyLoadingInGame::*sequence)();
+        const char* scene;
+        std::string music;
+    };
+    const Case cases[] = {
+        {"no music since launch", kNoMusicYet, true, 0.7f, &MyLoadingInGame::loadingEasy, "EasyMode", ""},
+        {"back from a mode", kBackFromAMode, true, 0.7f, &MyLoadingInGame::loadingEasy, "EasyMode",
+         AudioManager::backgroundMusic},
+        {"normal after a mode", kBackFromAMode, true, 0.7f, &MyLoadingInGame::loadingNormal, "MainScene",
+         AudioManager::backgroundMusic2},
+        {"music turned down", kBackFromAMode, true, 0.f, &MyLoadingInGame::loadingNormal, "MainScene",
+         AudioManager::backgroundMusic2},
+        {"music off", kBackFromAMode, false, 0.7f, &MyLoadingInGame::loadingEasy, "EasyMode", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioManager::_audioID = c.audioId;
+        AudioManager::bMusic = c.musicOn;
+        AudioManager::volumeBgMusic = c.volume;
+        MyLoadingInGame* overlay = enterOverlay();
+        engine::AudioEngine::clearPlayLog();
+        (overlay->*c.sequence)();
+        step(2.3f);
+        EXPECT_EQ(presented(), c.scene);
+        const std::vector<engine::AudioPlay> music = musicPlayed();
+        if (c.music.empty()) {
+            EXPECT_TRUE(music.empty());
+            EXPECT_EQ(AudioManager::_audioID, c.audioId);
+            continue;
+        }
+        ASSERT_EQ(music.size(), 1u);
+        EXPECT_EQ(music[0].path, c.music);
+        EXPECT_FLOAT_EQ(music[0].volume, c.volume);
+        EXPECT_EQ(AudioManager::_audioID, music[0].id);
+    }
+}
+
+TEST_F(MyLoadingInGameTest, HardestPlaysTheHardMusic) {
+    AudioManager::_audioID = 30;
+    for (const GameMode mode : {GameMode::Hard, GameMode::Hardest}) {
+        SCOPED_TRACE(ModeLauncher::name(mode));
+        engine::AudioEngine::clearPlayLog();
+        ModeLauncher::startModeMusic(mode);
+        ASSERT_EQ(musicPlayed().size(), 1u);
+        EXPECT_EQ(musicPlayed()[0].path, "Music/hard.mp3");
+    }
+}
