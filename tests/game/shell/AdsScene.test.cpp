@@ -103,7 +103,7 @@ TEST_F(AdsSceneTest, AfterTheInterstitialTheSceneGoesWhereItWasAsked) {
         EXPECT_EQ(layer->newLevels, home ? 0 : 1);
         step(1.2f);
         EXPECT_EQ(engine::SceneDumper::sceneClass(Director::getInstance()->getRunningScene()),
-                  home ? "HomePlaceholderScene" : "CountingModeScene");
+                  home ? "SelectionScene" : "CountingModeScene");
         EXPECT_EQ(AudioManager::_audioID, home ? 30 : -1) << "the music counts as started";
     }
 }

@@ -122,7 +122,7 @@ TEST_F(SelectionSceneTest, EachSignLeadsThroughTheOverlayToItsMode) {
     const Case cases[] = {{kEasy, "EasyMode", nullptr},
                           {kNormal, "MainScene", nullptr},
                           {kHard, "SelectionScene", &AudioManager::choosedHard},
-                          {kHardest, "SelectionScene", &AudioManager::choosedHardest}};
+                          {kHardest, "HardModeUpdate", &AudioManager::choosedHardest}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sign);
         SelectionScene* selection = enterSelection();
@@ -140,7 +140,6 @@ TEST_F(SelectionSceneTest, EachSignLeadsThroughTheOverlayToItsMode) {
         }
     }
     EXPECT_TRUE(logged("ModeLauncher: hard mode is not in this build yet"));
-    EXPECT_TRUE(logged("ModeLauncher: hardest mode is not in this build yet"));
 }
 
 TEST_F(SelectionSceneTest, TheWingsWearTheSkinOfTheLanguage) {
