@@ -2,12 +2,12 @@
 
 #include <rapidjson/document.h>
 
+#include <iterator>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Scheduler.h"
 #include "host/Host.h"
 #include "host/HouseAdCard.h"
@@ -21,7 +21,12 @@ constexpr const char* kRewardKey = "host.houseAdReward";
 constexpr float kDefaultLoadSeconds = 1.f;
 constexpr float kDefaultCountdownSeconds = 3.f;
 constexpr int kDefaultReward = 1;
-constexpr const char* kMoreGamesList = "quendari/moreGame720.plist";
+constexpr const char* kGameNameKey = "promotion.gameName";
+constexpr const char* kPictureKey = "promotion.picture";
+constexpr const char* kNameImageKey = "promotion.nameImage";
+constexpr const char* kAppTitleKey = "app.title";
+// Tried after the promoted game's own picture, so the card always shows a picture of the maker's.
+constexpr const char* kFallbackPictures[] = {"Desktop/icon-256.png", "Home/loading.png"};
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -88,25 +93,20 @@ void HouseAds::show(const std::string& name) {
     const float countdown =
         engine::BuildSettings::getInstance()->getFloat(kCountdownSecondsKey, kDefaultCountdownSeconds);
     card_ = HouseAdCard::create(
-        nextPromotedGame(), countdown, [this] { onCountdownOver(); }, [this] { close(); });
+        promotion(), countdown, [this] { onCountdownOver(); }, [this] { close(); });
     NotificationLayer::get()->addChild(card_.get(), NotificationLayer::kHouseAdZOrder);
 }
 
-// The maker's games take turns; before the more-games list exists the card is drawn instead.
-std::string HouseAds::nextPromotedGame() {
-    auto* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(kMoreGamesList))
-        return "";
-    const engine::ValueMap games = files->getValueMapFromFile(kMoreGamesList);
-    if (games.empty())
-        return "";
-    const std::string key = std::to_string(promotions_++ % games.size());
-    const auto game = games.find(key);
-    if (game == games.end())
-        return "";
-    const engine::ValueMap& entry = game->second.asValueMap();
-    const auto name = entry.find("NAME");
-    return name == entry.end() ? "" : name->second.asString();
+// The one game the build promotes, named and pictured by the build settings.
+HouseAdCard::Promotion HouseAds::promotion() {
+    engine::BuildSettings* settings = engine::BuildSettings::getInstance();
+    HouseAdCard::Promotion promoted;
+    promoted.gameName = settings->getString(kGameNameKey, settings->getString(kAppTitleKey, ""));
+    promoted.nameImage = settings->getString(kNameImageKey, "");
+    promoted.pictures.push_back(settings->getString(kPictureKey, ""));
+    promoted.pictures.insert(promoted.pictures.end(), std::begin(kFallbackPictures),
+                             std::end(kFallbackPictures));
+    return promoted;
 }
 
 void HouseAds::onCountdownOver() {

@@ -6,8 +6,9 @@
 
 #include "engine/base/Ref.h"
 
+#include "host/HouseAdCard.h"
+
 class Host;
-class HouseAdCard;
 
 // The desktop's ads are house ads for the maker's own games. An ad named in the configuration loads
 // after a short delay and says so through the host's received callback; shown, it is a full-screen card
@@ -34,7 +35,7 @@ public:
 
 private:
     void finishLoading(const std::string& name);
-    [[nodiscard]] std::string nextPromotedGame();
+    [[nodiscard]] static HouseAdCard::Promotion promotion();
     void onCountdownOver();
     void close();
 
@@ -44,5 +45,4 @@ private:
     std::set<std::string> loaded_;
     engine::RefPtr<HouseAdCard> card_;
     std::string shownName_;
-    unsigned promotions_ = 0;
 };

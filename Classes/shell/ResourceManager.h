@@ -29,6 +29,9 @@ public:
 private:
     ResourceManager() = default;
     void onUpdateEvent(const engine::AssetsManagerEvent& event);
+    // Why no update request may go out now, or null when one may.
+    [[nodiscard]] const char* reasonNotToAsk() const;
+    void finishUpdate();
     void releaseAssetsManager();
 
     engine::AssetsManager* assetsManager = nullptr;

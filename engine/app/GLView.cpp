@@ -90,6 +90,23 @@ void GLView::present() {
     if (device_) device_->present();
 }
 
+bool GLView::setFullscreen(bool fullscreen) {
+    SDL_Window* window = device_ ? device_->getWindow() : nullptr;
+    if (!window)
+        return false;
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log("GLView: fullscreen %s refused: %s", fullscreen ? "on" : "off", SDL_GetError());
+        return false;
+    }
+    log("GLView: fullscreen %s", fullscreen ? "on" : "off");
+    return true;
+}
+
+bool GLView::isFullscreen() const {
+    SDL_Window* window = device_ ? device_->getWindow() : nullptr;
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 bool GLView::saveScreenshot(const std::string& path) {
     if (!device_) return false;
     Director::getInstance()->drawScene(*renderer_);
