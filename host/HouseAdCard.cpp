@@ -37,7 +37,9 @@ constexpr float kNameWidth = 820.f;
 constexpr float kCloseSize = 112.f;
 constexpr float kPanelShare = 0.86f;
 constexpr float kCloseAppearSeconds = 0.25f;
-constexpr float kCloseStartScale = 0.3f;
+constexpr float kClosePopScale = 0.7f;
+// While the ring runs, the button waits faded beneath it, so a grown-up sees where it will be.
+constexpr uint8_t kWaitingCloseOpacity = 90;
 const Color4B kBackdrop(40, 28, 64, 215);
 const Color4B kPanelFill(255, 226, 238, 255);
 const Color4B kCloseFill(236, 112, 160, 255);
@@ -84,7 +86,7 @@ bool HouseAdCard::init(const Promotion& promotion, float countdownSeconds,
     countdownLeft_ = countdownSeconds_;
     Node* panel = addPanel();
     addPicture(panel, promotion.pictures);
-    addGameName(panel, promotion);
+    addGameName(panel, promotion.nameImage);
     addCloseButton(panel);
     listenForTouches();
     listenForBackKey();
@@ -114,10 +116,10 @@ void HouseAdCard::addPicture(Node* panel, const std::vector<std::string>& pictur
     panel->addChild(picture);
 }
 
-void HouseAdCard::addGameName(Node* panel, const Promotion& promotion) {
-    if (!hasFile(promotion.nameImage))
+void HouseAdCard::addGameName(Node* panel, const std::string& nameImage) {
+    if (!hasFile(nameImage))
         return;
-    engine::Sprite* name = engine::Sprite::create(promotion.nameImage);
+    engine::Sprite* name = engine::Sprite::create(nameImage);
     name->setName(kGameNameName);
     name->setPosition(kNameCentre);
     name->setScale(fitScale(name->getContentSize(), Size(kNameWidth, kPanelSize.height), 1.f));
@@ -128,7 +130,7 @@ void HouseAdCard::addCloseButton(Node* panel) {
     closeButton_ = pictureOr(kCloseImage, kCloseFill, Size(kCloseSize, kCloseSize));
     closeButton_->setName(kCloseButtonName);
     closeButton_->setPosition(kCloseCentre);
-    closeButton_->setVisible(false);
+    closeButton_->setOpacity(kWaitingCloseOpacity);
     panel->addChild(closeButton_, 10);
     if (!hasFile(kRingImage))
         return;
@@ -169,7 +171,7 @@ void HouseAdCard::listenForBackKey() {
 }
 
 bool HouseAdCard::isClosable() const {
-    return closeButton_ && closeButton_->isVisible();
+    return countdownOver_;
 }
 
 void HouseAdCard::tickCountdown(float dt) {
@@ -184,8 +186,9 @@ void HouseAdCard::endCountdown() {
     unschedule(kCountdownKey);
     if (ring_)
         ring_->setVisible(false);
-    closeButton_->setVisible(true);
-    closeButton_->setScale(kCloseStartScale);
+    countdownOver_ = true;
+    closeButton_->setOpacity(255);
+    closeButton_->setScale(kClosePopScale);
     closeButton_->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(kCloseAppearSeconds, 1.f)));
     if (onCountdownOver_)
         onCountdownOver_();

@@ -38,7 +38,7 @@ public:
     bool init(const Promotion& promotion, float countdownSeconds, std::function<void()> onCountdownOver,
               std::function<void()> onClosed);
 
-    // True once the close button shows.
+    // True once the countdown is over and the close button is lit.
     [[nodiscard]] bool isClosable() const;
     [[nodiscard]] engine::Node* getCloseButton() const { return closeButton_; }
 
@@ -50,7 +50,7 @@ protected:
 private:
     engine::Node* addPanel();
     void addPicture(engine::Node* panel, const std::vector<std::string>& pictures);
-    void addGameName(engine::Node* panel, const Promotion& promotion);
+    void addGameName(engine::Node* panel, const std::string& nameImage);
     void addCloseButton(engine::Node* panel);
     void listenForTouches();
     void listenForBackKey();
@@ -62,6 +62,7 @@ private:
     engine::ProgressTimer* ring_ = nullptr;
     float countdownSeconds_ = 0.f;
     float countdownLeft_ = 0.f;
+    bool countdownOver_ = false;
     bool closed_ = false;
     std::function<void()> onCountdownOver_;
     std::function<void()> onClosed_;

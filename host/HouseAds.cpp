@@ -2,7 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <iterator>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -25,8 +24,8 @@ constexpr const char* kGameNameKey = "promotion.gameName";
 constexpr const char* kPictureKey = "promotion.picture";
 constexpr const char* kNameImageKey = "promotion.nameImage";
 constexpr const char* kAppTitleKey = "app.title";
-// Tried after the promoted game's own picture, so the card always shows a picture of the maker's.
-constexpr const char* kFallbackPictures[] = {"Desktop/icon-256.png", "Home/loading.png"};
+// Tried after the promoted game's own picture, so the card never lacks one.
+constexpr const char* kFallbackPicture = "Desktop/promo-fallback.png";
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -103,9 +102,7 @@ HouseAdCard::Promotion HouseAds::promotion() {
     HouseAdCard::Promotion promoted;
     promoted.gameName = settings->getString(kGameNameKey, settings->getString(kAppTitleKey, ""));
     promoted.nameImage = settings->getString(kNameImageKey, "");
-    promoted.pictures.push_back(settings->getString(kPictureKey, ""));
-    promoted.pictures.insert(promoted.pictures.end(), std::begin(kFallbackPictures),
-                             std::end(kFallbackPictures));
+    promoted.pictures = {settings->getString(kPictureKey, ""), kFallbackPicture};
     return promoted;
 }
 

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(DesktopHostTest, TheCardPromotesTheBuildsGameAndEscapeClosesItOnceTheRingHasRunOut) {
     for (const char* file : {"Desktop/ad-panel.png", "Desktop/ad-close.png", "Desktop/ad-ring.png",
-                             "Desktop/promo-name.png", "Home/loading.png"}) {
+                             "Desktop/promo-name.png", "Desktop/promo-fallback.png"}) {
         fs::create_directories(fs::path(resourcesDir + file).parent_path());
         fs::copy_file(fs::path(PRINCESS_RESOURCES_DIR) / file, resourcesDir + file);
     }
@@ -114,7 +114,7 @@ TEST_F(DesktopHostTest, TheCardPromotesTheBuildsGameAndEscapeClosesItOnceTheRing
 
     auto* picture = dynamic_cast<engine::Sprite*>(findByName(HouseAdCard::kPictureName, card));
     ASSERT_NE(picture, nullptr) << "a missing picture falls back to one the pack has";
-    EXPECT_EQ(picture->getTextureFileName(), "Home/loading.png");
+    EXPECT_EQ(picture->getTextureFileName(), "Desktop/promo-fallback.png");
     EXPECT_NE(findByName(HouseAdCard::kGameNameName, card), nullptr);
     auto* ring = dynamic_cast<engine::ProgressTimer*>(findByName(HouseAdCard::kCountdownRingName, card));
     ASSERT_NE(ring, nullptr);

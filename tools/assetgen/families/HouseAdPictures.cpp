@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Canvas.h"
+#include "Clipart.h"
 #include "Palette.h"
 #include "PngWriter.h"
 #include "TextPainter.h"
@@ -17,6 +18,8 @@ constexpr double kPanelBorder = 12;
 constexpr int kCloseSize = 112;
 constexpr int kRingSize = 136;
 constexpr double kRingWidth = 12;
+constexpr int kPromoWidth = 640;
+constexpr int kPromoHeight = 400;
 constexpr int kNameWidth = 820;
 constexpr int kNameHeight = 130;
 constexpr double kNameMaxSize = 76;
@@ -54,10 +57,30 @@ void drawCloseButton(Canvas& canvas) {
     canvas.stroke(palette::kWhite, 13);
 }
 
+// Rose on a white rim, so it reads on the pale card and on the dim backdrop alike.
 void drawRing(Canvas& canvas) {
     const double centre = kRingSize / 2.0;
-    canvas.circle(centre, centre, centre - kRingWidth / 2.0 - 1);
-    canvas.stroke(palette::kWhite, kRingWidth);
+    const double radius = centre - kRingWidth / 2.0 - 3;
+    canvas.circle(centre, centre, radius);
+    canvas.stroke(palette::kWhite, kRingWidth + 5);
+    canvas.circle(centre, centre, radius);
+    canvas.stroke(palette::kRose.base, kRingWidth);
+}
+
+// What the card shows when the build's promoted game has no picture in the pack yet: a party table.
+void drawPromoFallback(Canvas& canvas) {
+    canvas.roundedRect(8, 8, kPromoWidth - 16, kPromoHeight - 16, 40);
+    canvas.sticker(palette::kSky, 0);
+    canvas.shine(kPromoWidth * 0.3, kPromoHeight * 0.22, 150, 50, 0.35);
+    canvas.roundedRect(60, 290, kPromoWidth - 120, 40, 16);
+    canvas.sticker(palette::kWood, 5);
+    Clipart::cupcake(canvas, 200, 230, 130);
+    Clipart::crown(canvas, 320, 120, 150);
+    Clipart::cupcake(canvas, 440, 230, 130);
+    Clipart::heart(canvas, 110, 120, 60, palette::kRose);
+    Clipart::heart(canvas, kPromoWidth - 110, 120, 60, palette::kRose);
+    Clipart::balloon(canvas, 90, 230, 90, palette::kLemon);
+    Clipart::balloon(canvas, kPromoWidth - 90, 230, 90, palette::kMint);
 }
 
 std::function<void(Canvas&)> nameDrawer(const std::string& gameName) {
@@ -83,6 +106,7 @@ bool HouseAdPictures::generate(GenerationContext& context) {
         {"Desktop/ad-panel.png", kPanelWidth, kPanelHeight, drawPanel},
         {"Desktop/ad-close.png", kCloseSize, kCloseSize, drawCloseButton},
         {"Desktop/ad-ring.png", kRingSize, kRingSize, drawRing},
+        {"Desktop/promo-fallback.png", kPromoWidth, kPromoHeight, drawPromoFallback},
         {"Desktop/promo-name.png", kNameWidth, kNameHeight, nameDrawer(context.settings.promotedGameName)},
     };
     bool ok = true;

@@ -6,7 +6,8 @@ namespace assetgen {
 
 // The desktop's house-ad card: "Desktop/ad-panel.png" (the rounded card), "Desktop/ad-close.png" (the
 // round close button with its cross), "Desktop/ad-ring.png" (the ring the countdown sweeps round the
-// button) and "Desktop/promo-name.png" (the promoted game's name in the pack's lettering).
+// button), "Desktop/promo-fallback.png" (a party picture for a promoted game without a picture of its
+// own) and "Desktop/promo-name.png" (the promoted game's name in the pack's lettering).
 class HouseAdPictures : public AssetFamily {
 public:
     [[nodiscard]] std::string name() const override { return "house-ad pictures"; }
