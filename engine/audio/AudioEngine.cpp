@@ -223,14 +223,22 @@ void AudioEngine::resume(int id) {
 
 void AudioEngine::pauseAll() {
     reapFinished();
-    for (auto& [id, sound] : state().sounds)
-        pauseSound(sound);
+    std::vector<int> voices;
+    for (auto& [id, sound] : state().sounds) {
+        sound.paused = true;
+        voices.push_back(sound.voice);
+    }
+    backend().pauseAllFading(voices);
 }
 
 void AudioEngine::resumeAll() {
     reapFinished();
-    for (auto& [id, sound] : state().sounds)
-        resumeSound(sound);
+    std::vector<int> voices;
+    for (auto& [id, sound] : state().sounds) {
+        sound.paused = false;
+        voices.push_back(sound.voice);
+    }
+    backend().resumeAllFading(voices);
 }
 
 void AudioEngine::setVolume(int id, float volume) {
