@@ -12,7 +12,8 @@ class Host;
 
 // The desktop's ads are house ads for the maker's own games. An ad named in the configuration loads
 // after a short delay and says so through the host's received callback; shown, it is a full-screen card
-// in the director's notification node, closable after a countdown; closing reports the dismissal, and a
+// in the director's notification node promoting the game the build settings name, closable after a
+// countdown; closing reports the dismissal, and a
 // rewarded ad reports its reward when the countdown ends. Main thread only; destroy before the director.
 class HouseAds {
 public:
