@@ -38,9 +38,22 @@ constexpr const char* kFullscreenKey = "desktopFullscreen";
 constexpr const char* kAdsSettingKey = "host.ads";
 constexpr const char* kHouseAdsValue = "house";
 
-int usageError(const std::string& error) {
-    std::fprintf(stderr, "princess: %s\n\n%s", error.c_str(),
-                 ProgramOptionsParser::usage(StartModes::names()).c_str());
+constexpr const char* kTitleKey = "app.title";
+constexpr const char* kUnnamedTitle = "princess";
+
+// The game's name from the pack's build settings (the pack named by --resources when given).
+std::string gameTitle(const std::string& resourcesDir) {
+    if (!resourcesDir.empty())
+        FileUtils::getInstance()->setResourceRoot(resourcesDir);
+    return engine::BuildSettings::getInstance()->getString(kTitleKey, kUnnamedTitle);
+}
+
+std::string usageText(const std::string& resourcesDir) {
+    return ProgramOptionsParser::usage(gameTitle(resourcesDir), StartModes::names());
+}
+
+int usageError(const std::string& error, const std::string& resourcesDir = "") {
+    std::fprintf(stderr, "princess: %s\n\n%s", error.c_str(), usageText(resourcesDir).c_str());
     return kUsageStatus;
 }
 
@@ -113,10 +126,11 @@ engine::AppOptions windowOptions(const ProgramOptions& options) {
 int GameProgram::main(int argc, const char* const* argv) {
     std::string error;
     const std::optional<ProgramOptions> options = ProgramOptionsParser::parse(argc, argv, &error);
+    engine::Log::setDebugOnStderr(options && options->verbose);
     if (!options)
         return usageError(error);
     if (options->help) {
-        std::fputs(ProgramOptionsParser::usage(StartModes::names()).c_str(), stdout);
+        std::fputs(usageText(options->resourcesDir).c_str(), stdout);
         return 0;
     }
     if (options->version) {
@@ -133,8 +147,9 @@ int GameProgram::run(const ProgramOptions& options) {
     if (!options.startMode.empty()) {
         firstScene = StartModes::find(options.startMode);
         if (!firstScene)
-            return usageError("unknown start mode " + options.startMode + " (known: " + joinedStartModes() +
-                              ")");
+            return usageError(
+                "unknown start mode " + options.startMode + " (known: " + joinedStartModes() + ")",
+                options.resourcesDir);
     }
     if (!boot(options))
         return 1;

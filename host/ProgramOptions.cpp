@@ -123,9 +123,10 @@ std::optional<ProgramOptions> ProgramOptionsParser::parse(int argc, const char* 
     return options;
 }
 
-std::string ProgramOptionsParser::usage(const std::vector<std::string>& modes) {
+std::string ProgramOptionsParser::usage(const std::string& title, const std::vector<std::string>& modes) {
     std::string text =
-        "Princess Puzzle Party: picture and dress-up puzzles about princesses for young children.\n"
+        title +
+        ": picture and dress-up puzzles about princesses for young children.\n"
         "\n"
         "Usage: princess [options]\n"
         "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles; the choice is remembered)\n"

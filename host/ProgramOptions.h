@@ -34,6 +34,6 @@ class ProgramOptionsParser {
 public:
     [[nodiscard]] static std::optional<ProgramOptions> parse(int argc, const char* const* argv,
                                                              std::string* error);
-    // The help text: what the program is, its flags and the start modes `modes`.
-    [[nodiscard]] static std::string usage(const std::vector<std::string>& modes);
+    // The help text: what the program (the game `title`) is, its flags and the start modes `modes`.
+    [[nodiscard]] static std::string usage(const std::string& title, const std::vector<std::string>& modes);
 };

@@ -64,11 +64,11 @@ bool Application::start() {
     delegate_.initGLContextAttrs();
     GLView::setViewOptions(options_.headless, options_.screenSize);
     if (!delegate_.applicationDidFinishLaunching()) {
-        log("Application: the game did not start");
+        warn("Application: the game did not start");
         return false;
     }
     if (!view()) {
-        log("Application: the game started without a view");
+        warn("Application: the game started without a view (no display or GL driver)");
         return false;
     }
     if (options_.fullscreen)

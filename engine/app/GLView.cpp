@@ -64,7 +64,7 @@ bool GLView::init(const std::string& title) {
     applyContextAttrs(contextAttrs());
     device_ = RenderDevice::create(options);
     if (!device_) {
-        log("GLView: no view could be made");
+        warn("GLView: no window or offscreen view could be made; see the debug log (--verbose)");
         return false;
     }
     if (!headless_) {
