@@ -37,6 +37,7 @@ constexpr int kUsageStatus = 2;
 constexpr const char* kFullscreenKey = "desktopFullscreen";
 constexpr const char* kAdsSettingKey = "host.ads";
 constexpr const char* kHouseAdsValue = "house";
+constexpr const char* kWindowIcon = "Desktop/icon-256.png";
 
 constexpr const char* kTitleKey = "app.title";
 constexpr const char* kUnnamedTitle = "princess";
@@ -114,6 +115,8 @@ engine::AppOptions windowOptions(const ProgramOptions& options) {
         store->flush();
     }
     app.fullscreen = store->getBoolForKey(kFullscreenKey, false);
+    if (FileUtils::getInstance()->isFileExist(kWindowIcon))
+        app.iconPath = FileUtils::getInstance()->fullPathForFilename(kWindowIcon);
     app.fullscreenToggled = [](bool fullscreen) {
         UserDefault::getInstance()->setBoolForKey(kFullscreenKey, fullscreen);
         UserDefault::getInstance()->flush();

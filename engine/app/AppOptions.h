@@ -14,6 +14,7 @@ struct AppOptions {
     std::string scriptPath;          // "-" reads standard input
     std::string scriptText;          // a built-in script (the demo tour), run when no path is given
     bool fullscreen = false;         // the window starts fullscreen
+    std::string iconPath;            // the window's icon (a PNG file), none when empty
     // Told each time the player toggles fullscreen (F11, Alt+Enter), so the choice can be remembered.
     std::function<void(bool fullscreen)> fullscreenToggled;
 };

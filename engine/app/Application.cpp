@@ -71,6 +71,8 @@ bool Application::start() {
         warn("Application: the game started without a view (no display or GL driver)");
         return false;
     }
+    if (!options_.iconPath.empty())
+        view()->setIcon(options_.iconPath);
     if (options_.fullscreen)
         view()->setFullscreen(true);
     lastFrameTicks_ = SDL_GetTicks64();
