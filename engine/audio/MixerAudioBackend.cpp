@@ -58,13 +58,13 @@ void MixerAudioBackend::resumeAllFading(const std::vector<int>& voices) {
     AudioBackend::resumeAllFading(voices);
 }
 
-void MixerAudioBackend::settleFade() {
+void MixerAudioBackend::settleFade(float fadeInSeconds) {
     if (!fade_)
         return;
     if (pauseWhenSilent_.exchange(false))
         Mix_Pause(-1);
     if (fade_->target() < 1.f)
-        fade_->fadeTo(1.f, kFadeInSeconds);
+        fade_->fadeTo(1.f, fadeInSeconds);
 }
 
 bool MixerAudioBackend::load(const std::string& fullPath, AudioClip& clip, std::string& error) {
@@ -83,7 +83,7 @@ int MixerAudioBackend::start(const AudioClip& clip, bool loop, float volume) {
     const int channel = freeChannel();
     if (channel < 0 || !clip.chunk)
         return -1;
-    settleFade();
+    settleFade(kStartFadeInSeconds);
     Mix_Volume(channel, mixerVolume(volume));
     if (Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0) != channel)
         return -1;
@@ -106,7 +106,7 @@ void MixerAudioBackend::pause(int voice) {
 void MixerAudioBackend::resume(int voice) {
     if (!owns(voice))
         return;
-    settleFade();
+    settleFade(kFadeInSeconds);
     Mix_Resume(voice);
 }
 

@@ -19,6 +19,8 @@ class MixerAudioBackend : public AudioBackend {
 public:
     static constexpr float kFadeOutSeconds = 0.25f;
     static constexpr float kFadeInSeconds = 0.35f;
+    // A new sound after a fade-out comes back almost at once: a click must not be swallowed.
+    static constexpr float kStartFadeInSeconds = 0.01f;
 
     MixerAudioBackend() = default;
     ~MixerAudioBackend() override;
@@ -45,7 +47,7 @@ private:
     static void fadeMixedOutput(void* backend, uint8_t* stream, int bytes);
     // A sound that starts or resumes on its own ends any fade: what was fading pauses now, the output
     // comes back up.
-    void settleFade();
+    void settleFade(float fadeInSeconds);
     int freeChannel();
     [[nodiscard]] bool owns(int voice) const;
 
