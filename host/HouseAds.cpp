@@ -91,8 +91,10 @@ void HouseAds::show(const std::string& name) {
     shownName_ = name;
     const float countdown =
         engine::BuildSettings::getInstance()->getFloat(kCountdownSecondsKey, kDefaultCountdownSeconds);
+    const HouseAdCard::Promotion promoted = promotion();
+    engine::log("house ads: %s shows %s", name.c_str(), promoted.gameName.c_str());
     card_ = HouseAdCard::create(
-        promotion(), countdown, [this] { onCountdownOver(); }, [this] { close(); });
+        promoted, countdown, [this] { onCountdownOver(); }, [this] { close(); });
     NotificationLayer::get()->addChild(card_.get(), NotificationLayer::kHouseAdZOrder);
 }
 

@@ -116,6 +116,7 @@ TEST_F(DesktopHostTest, TheCardPromotesTheBuildsGameAndEscapeClosesItOnceTheRing
     ASSERT_NE(picture, nullptr) << "a missing picture falls back to one the pack has";
     EXPECT_EQ(picture->getTextureFileName(), "Desktop/promo-fallback.png");
     EXPECT_NE(findByName(HouseAdCard::kGameNameName, card), nullptr);
+    EXPECT_TRUE(logged("shows Fairy Garden"));
     auto* ring = dynamic_cast<engine::ProgressTimer*>(findByName(HouseAdCard::kCountdownRingName, card));
     ASSERT_NE(ring, nullptr);
     step(1.f);

@@ -250,6 +250,11 @@ TEST_F(ProgramTest, TheSettingsStoreLivesInTheConfigFolderAndRemembersTheWindowC
     setup.environment = "HOME=" + quoted(dir_ + "/home") + " XDG_CONFIG_HOME=" + quoted(config) +
                         " XDG_DATA_HOME=" + quoted(data);
     setup.input = "wait 0.1\nquit\n";
+    // A store an earlier version left in the data folder moves over, keeping what it held.
+    fs::create_directories(data + "/princess");
+    std::ofstream(data + "/princess/UserDefault.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>LANGUAGE</key><string>fr</string></dict></plist>\n";
     struct Case {
         const char* flags;
         bool fullscreenAtStart;
@@ -264,7 +269,9 @@ TEST_F(ProgramTest, TheSettingsStoreLivesInTheConfigFolderAndRemembersTheWindowC
     EXPECT_TRUE(fs::exists(config + "/princess/UserDefault.xml"));
     EXPECT_FALSE(fs::exists(data + "/princess/UserDefault.xml"));
     EXPECT_TRUE(fs::is_directory(data + "/princess")) << "downloads go to the data folder";
-    EXPECT_NE(textOf(config + "/princess/UserDefault.xml").find("desktopFullscreen"), std::string::npos);
+    const std::string store = textOf(config + "/princess/UserDefault.xml");
+    EXPECT_NE(store.find("desktopFullscreen"), std::string::npos) << store;
+    EXPECT_NE(store.find("<string>fr</string>"), std::string::npos) << store;
 }
 
 // The auto-loader asks for ads a few seconds into a level; only with house ads on does one arrive.
