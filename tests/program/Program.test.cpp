@@ -3,6 +3,8 @@
 #include <rapidjson/document.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "support/LoopbackHttpServer.h"
 #include "support/UpdateManifests.h"
@@ -74,6 +77,30 @@ protected:
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.errors = textOf(errorFile);
         return run;
+    }
+
+    // Steers a headless run through standard input, a little game time at once, until the debug log has
+    // `text` (or twenty seconds have gone), and for at least a fifth of a second; then quits.
+    int driveUntilLogged(const std::string& flags, const std::string& text) const {
+        const std::string command = quoted(PRINCESS_BINARY) + " --headless --writable " +
+                                    quoted(dir_ + "/writable") + " --log " + quoted(dir_ + "/log.txt") + " " +
+                                    flags + " --script - >/dev/null 2>&1";
+        // A program that ended early must fail the test, not kill it with a broken pipe.
+        std::signal(SIGPIPE, SIG_IGN);
+        FILE* pipe = popen(command.c_str(), "w");
+        if (!pipe)
+            return -1;
+        const auto start = std::chrono::steady_clock::now();
+        const auto since = [&] { return std::chrono::steady_clock::now() - start; };
+        while (since() < std::chrono::seconds(20) &&
+               (log().find(text) == std::string::npos || since() < std::chrono::milliseconds(200))) {
+            std::fputs("wait 0.02\n", pipe);
+            std::fflush(pipe);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::fputs("quit\n", pipe);
+        const int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     std::string writeScript(const std::string& text) const {
@@ -232,9 +259,7 @@ TEST_F(ProgramTest, TheUpdateAsksTheServerOnlyWhenOneIsConfiguredAndTheGameIsOnl
                 "1.0.0", server.url("project.manifest"), server.url("files/"), {});
         }
         const int before = server.requestsFor("project.manifest");
-        const ProgramRun run =
-            runProgram(c.flags + " --script -", "wait 1.5\nexpect-scene LoadScene\nquit\n");
-        EXPECT_EQ(run.status, 0) << log();
+        EXPECT_EQ(driveUntilLogged(c.flags, c.logLine), 0) << log();
         EXPECT_EQ(server.requestsFor("project.manifest") - before, c.requests);
         EXPECT_NE(log().find(c.logLine), std::string::npos) << log();
     }
