@@ -70,6 +70,10 @@ int DemoRunner::runSegment(const ProgramOptions& options, const std::string& sta
     }
     if (options.offline)
         arguments.emplace_back("--offline");
+    if (options.verbose)
+        arguments.emplace_back("--verbose");
+    if (options.houseAds)
+        arguments.insert(arguments.end(), {"--ads", *options.houseAds ? "house" : "none"});
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());

@@ -10,16 +10,17 @@ void DesktopHost::initAdInfo(const std::string& configText) {
 }
 
 void DesktopHost::cacheAdmobAd(const std::string& name) {
-    if (!offline_)
+    if (houseAds_ && !offline_)
         ads_.load(name);
 }
 
 void DesktopHost::showAdmobAd(const std::string& name) {
-    ads_.show(name);
+    if (houseAds_)
+        ads_.show(name);
 }
 
 bool DesktopHost::isAvailableAdmobAd(const std::string& name) {
-    return ads_.isLoaded(name);
+    return houseAds_ && ads_.isLoaded(name);
 }
 
 void DesktopHost::SendGAEvent(const std::string& category, const std::string& action,

@@ -5,10 +5,10 @@
 #include "host/HouseAds.h"
 #include "services/Host.h"
 
-// The real host of the desktop game: house ads over the game, analytics as JSON lines in the writable
-// folder, the gallery as a folder of the user's pictures, sharing through the clipboard, and store and
-// social pages opened as web links from the build settings. Online unless set offline (`--offline`).
-// Main thread only; destroy it before the director.
+// The real host of the desktop game: no ads unless house ads are switched on (`--ads house` or the build
+// setting), analytics as JSON lines in the data folder, the gallery as a folder of the user's pictures,
+// sharing through the clipboard, and store and social pages opened as web links from the build settings.
+// Online unless set offline (`--offline`). Main thread only; destroy it before the director.
 class DesktopHost : public Host {
 public:
     explicit DesktopHost(bool offline = false) : offline_(offline), ads_(*this) {}
@@ -16,6 +16,9 @@ public:
     // Offline, no ad loads and the game is told there is no connection.
     void setOffline(bool offline) { offline_ = offline; }
     [[nodiscard]] bool isOffline() const { return offline_; }
+    // Off, no ad ever loads, so the game always takes its own no-ad path at once.
+    void setHouseAds(bool on) { houseAds_ = on; }
+    [[nodiscard]] bool hasHouseAds() const { return houseAds_; }
     // The house ads (automation and tests look at the shown card through it).
     [[nodiscard]] HouseAds& getHouseAds() { return ads_; }
 
@@ -35,5 +38,6 @@ public:
 
 private:
     bool offline_ = false;
+    bool houseAds_ = false;
     HouseAds ads_;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include <SDL.h>
 
@@ -14,7 +16,9 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "host/DemoRunner.h"
+#include "host/DesktopFolders.h"
 #include "host/DesktopHost.h"
 #include "host/LoggingHost.h"
 #include "host/StartModes.h"
@@ -22,13 +26,35 @@
 #include "shell/AppDelegate.h"
 
 using engine::FileUtils;
+using engine::UserDefault;
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kUsageStatus = 2;
+// The settings-store key of the window choice the player made last (F11, Alt+Enter, --fullscreen).
+constexpr const char* kFullscreenKey = "desktopFullscreen";
+constexpr const char* kAdsSettingKey = "host.ads";
+constexpr const char* kHouseAdsValue = "house";
+constexpr const char* kWindowIcon = "Desktop/icon-256.png";
 
-int usageError(const std::string& error) {
-    std::fprintf(stderr, "princess: %s\n\n%s", error.c_str(), ProgramOptionsParser::usage().c_str());
+constexpr const char* kTitleKey = "app.title";
+constexpr const char* kUnnamedTitle = "princess";
+
+// The game's name from the pack's build settings (the pack named by --resources when given).
+std::string gameTitle(const std::string& resourcesDir) {
+    if (!resourcesDir.empty())
+        FileUtils::getInstance()->setResourceRoot(resourcesDir);
+    return engine::BuildSettings::getInstance()->getString(kTitleKey, kUnnamedTitle);
+}
+
+std::string usageText(const std::string& resourcesDir) {
+    return ProgramOptionsParser::usage(gameTitle(resourcesDir), StartModes::names());
+}
+
+int usageError(const std::string& error, const std::string& resourcesDir = "") {
+    std::fprintf(stderr, "princess: %s\n\n%s", error.c_str(), usageText(resourcesDir).c_str());
     return kUsageStatus;
 }
 
@@ -39,13 +65,63 @@ std::string joinedStartModes() {
     return joined;
 }
 
+bool houseAdsWanted(const ProgramOptions& options) {
+    if (options.houseAds)
+        return *options.houseAds;
+    return engine::BuildSettings::getInstance()->getString(kAdsSettingKey, "") == kHouseAdsValue;
+}
+
 void installHost(const ProgramOptions& options) {
     auto desktop = std::make_unique<DesktopHost>();
     desktop->setOffline(options.offline);
+    desktop->setHouseAds(houseAdsWanted(options));
     std::unique_ptr<Host> host = std::move(desktop);
     if (!options.hostLogFile.empty())
         host = std::make_unique<LoggingHost>(std::move(host), options.hostLogFile);
     HostBridge::setHost(std::move(host));
+}
+
+// A store left in the data folder by an earlier version moves to the config folder, so no setting is lost.
+void moveOldStore(const std::string& configFolder) {
+    const fs::path old = FileUtils::getInstance()->getWritablePath() + UserDefault::kFileName;
+    const fs::path current = configFolder + UserDefault::kFileName;
+    std::error_code error;
+    if (fs::exists(current, error) || !fs::is_regular_file(old, error))
+        return;
+    fs::rename(old, current, error);
+    engine::log("settings store: moved %s to %s%s%s", old.c_str(), current.c_str(), error ? ": " : "",
+                error ? error.message().c_str() : "");
+}
+
+// The settings store goes to the XDG config folder; without one it stays in the writable folder.
+void placeSettingsStore() {
+    const std::string folder = DesktopFolders::configFolder();
+    std::error_code error;
+    if (folder.empty() || (!fs::create_directories(folder, error) && !fs::is_directory(folder, error))) {
+        engine::log("settings store: no config folder (%s); it stays in the writable folder",
+                    folder.empty() ? "HOME is not set" : error.message().c_str());
+        return;
+    }
+    moveOldStore(folder);
+    UserDefault::setFolder(folder);
+}
+
+// The window choice: the flag when one was given (and remembered from then on), else the last one.
+engine::AppOptions windowOptions(const ProgramOptions& options) {
+    engine::AppOptions app = options.app;
+    UserDefault* store = UserDefault::getInstance();
+    if (options.fullscreen) {
+        store->setBoolForKey(kFullscreenKey, *options.fullscreen);
+        store->flush();
+    }
+    app.fullscreen = store->getBoolForKey(kFullscreenKey, false);
+    if (FileUtils::getInstance()->isFileExist(kWindowIcon))
+        app.iconPath = FileUtils::getInstance()->fullPathForFilename(kWindowIcon);
+    app.fullscreenToggled = [](bool fullscreen) {
+        UserDefault::getInstance()->setBoolForKey(kFullscreenKey, fullscreen);
+        UserDefault::getInstance()->flush();
+    };
+    return app;
 }
 
 }  // namespace
@@ -53,10 +129,15 @@ void installHost(const ProgramOptions& options) {
 int GameProgram::main(int argc, const char* const* argv) {
     std::string error;
     const std::optional<ProgramOptions> options = ProgramOptionsParser::parse(argc, argv, &error);
+    engine::Log::setDebugOnStderr(options && options->verbose);
     if (!options)
         return usageError(error);
     if (options->help) {
-        std::fputs(ProgramOptionsParser::usage().c_str(), stdout);
+        std::fputs(usageText(options->resourcesDir).c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("princess %s\n", PRINCESS_VERSION);
         return 0;
     }
     return run(*options);
@@ -69,15 +150,16 @@ int GameProgram::run(const ProgramOptions& options) {
     if (!options.startMode.empty()) {
         firstScene = StartModes::find(options.startMode);
         if (!firstScene)
-            return usageError("unknown start mode " + options.startMode + " (known: " + joinedStartModes() +
-                              ")");
+            return usageError(
+                "unknown start mode " + options.startMode + " (known: " + joinedStartModes() + ")",
+                options.resourcesDir);
     }
     if (!boot(options))
         return 1;
     int status = 0;
     {
         AppDelegate delegate(firstScene);
-        engine::Application application(delegate, options.app);
+        engine::Application application(delegate, windowOptions(options));
         status = application.run();
     }
     shutdown();
@@ -85,8 +167,10 @@ int GameProgram::run(const ProgramOptions& options) {
 }
 
 bool GameProgram::boot(const ProgramOptions& options) {
+    // The terminal shows warnings and errors; the debug log only when asked for.
+    engine::Log::setDebugOnStderr(options.verbose);
     if (!options.logFile.empty() && !engine::Log::setFile(options.logFile))
-        std::fprintf(stderr, "princess: cannot write the log to %s\n", options.logFile.c_str());
+        engine::warn("princess: cannot write the log to %s", options.logFile.c_str());
     if (options.seed)
         engine::Random::setSeed(*options.seed);
     if (options.app.headless) {
@@ -95,6 +179,8 @@ bool GameProgram::boot(const ProgramOptions& options) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     configureFiles(options);
+    // Before anything can send a request: offline, not one connection is opened.
+    engine::HttpClient::getInstance()->setOffline(options.offline);
     engine::FileLoaders::connect();
     engine::AudioEngine::init(!options.app.headless);
     installHost(options);
@@ -107,6 +193,8 @@ void GameProgram::configureFiles(const ProgramOptions& options) {
         files->setResourceRoot(options.resourcesDir);
     if (!options.writableDir.empty())
         files->setWritablePath(options.writableDir);
+    else
+        placeSettingsStore();
     engine::BuildSettings* settings = engine::BuildSettings::getInstance();
     settings->load();
     if (!options.settingsFile.empty())
@@ -116,6 +204,8 @@ void GameProgram::configureFiles(const ProgramOptions& options) {
 }
 
 void GameProgram::shutdown() {
+    // However the game ends (Ctrl+Q, the window closed, the back key twice), what it set is kept.
+    UserDefault::getInstance()->flush();
     HostBridge::setHost(nullptr);
     engine::HttpClient::destroyInstance();
     engine::Director::destroyInstance();

@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Scheduler.h"
 #include "host/HouseAdCard.h"
 #include "host/NotificationLayer.h"
@@ -21,7 +20,12 @@ constexpr const char* kRewardKey = "host.houseAdReward";
 constexpr float kDefaultLoadSeconds = 1.f;
 constexpr float kDefaultCountdownSeconds = 3.f;
 constexpr int kDefaultReward = 1;
-constexpr const char* kMoreGamesList = "quendari/moreGame720.plist";
+constexpr const char* kGameNameKey = "promotion.gameName";
+constexpr const char* kPictureKey = "promotion.picture";
+constexpr const char* kNameImageKey = "promotion.nameImage";
+constexpr const char* kAppTitleKey = "app.title";
+// Tried after the promoted game's own picture, so the card never lacks one.
+constexpr const char* kFallbackPicture = "Desktop/promo-fallback.png";
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -87,26 +91,21 @@ void HouseAds::show(const std::string& name) {
     shownName_ = name;
     const float countdown =
         engine::BuildSettings::getInstance()->getFloat(kCountdownSecondsKey, kDefaultCountdownSeconds);
+    const HouseAdCard::Promotion promoted = promotion();
+    engine::log("house ads: %s shows %s", name.c_str(), promoted.gameName.c_str());
     card_ = HouseAdCard::create(
-        nextPromotedGame(), countdown, [this] { onCountdownOver(); }, [this] { close(); });
+        promoted, countdown, [this] { onCountdownOver(); }, [this] { close(); });
     NotificationLayer::get()->addChild(card_.get(), NotificationLayer::kHouseAdZOrder);
 }
 
-// The maker's games take turns; before the more-games list exists the card is drawn instead.
-std::string HouseAds::nextPromotedGame() {
-    auto* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(kMoreGamesList))
-        return "";
-    const engine::ValueMap games = files->getValueMapFromFile(kMoreGamesList);
-    if (games.empty())
-        return "";
-    const std::string key = std::to_string(promotions_++ % games.size());
-    const auto game = games.find(key);
-    if (game == games.end())
-        return "";
-    const engine::ValueMap& entry = game->second.asValueMap();
-    const auto name = entry.find("NAME");
-    return name == entry.end() ? "" : name->second.asString();
+// The one game the build promotes, named and pictured by the build settings.
+HouseAdCard::Promotion HouseAds::promotion() {
+    engine::BuildSettings* settings = engine::BuildSettings::getInstance();
+    HouseAdCard::Promotion promoted;
+    promoted.gameName = settings->getString(kGameNameKey, settings->getString(kAppTitleKey, ""));
+    promoted.nameImage = settings->getString(kNameImageKey, "");
+    promoted.pictures = {settings->getString(kPictureKey, ""), kFallbackPicture};
+    return promoted;
 }
 
 void HouseAds::onCountdownOver() {

@@ -6,12 +6,14 @@
 
 #include "engine/base/Ref.h"
 
+#include "host/HouseAdCard.h"
+
 class Host;
-class HouseAdCard;
 
 // The desktop's ads are house ads for the maker's own games. An ad named in the configuration loads
 // after a short delay and says so through the host's received callback; shown, it is a full-screen card
-// in the director's notification node, closable after a countdown; closing reports the dismissal, and a
+// in the director's notification node promoting the game the build settings name, closable after a
+// countdown; closing reports the dismissal, and a
 // rewarded ad reports its reward when the countdown ends. Main thread only; destroy before the director.
 class HouseAds {
 public:
@@ -34,7 +36,7 @@ public:
 
 private:
     void finishLoading(const std::string& name);
-    [[nodiscard]] std::string nextPromotedGame();
+    [[nodiscard]] static HouseAdCard::Promotion promotion();
     void onCountdownOver();
     void close();
 
@@ -44,5 +46,4 @@ private:
     std::set<std::string> loaded_;
     engine::RefPtr<HouseAdCard> card_;
     std::string shownName_;
-    unsigned promotions_ = 0;
 };

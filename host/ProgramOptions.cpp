@@ -30,6 +30,14 @@ bool parseSeed(const std::string& text, std::optional<uint32_t>& seed) {
     return true;
 }
 
+// "house" turns the house ads on, "none" off.
+bool parseAds(const std::string& text, std::optional<bool>& houseAds) {
+    if (text != "house" && text != "none")
+        return false;
+    houseAds = text == "house";
+    return true;
+}
+
 }  // namespace
 
 std::optional<ProgramOptions> ProgramOptionsParser::parse(int argc, const char* const* argv,
@@ -69,6 +77,7 @@ std::optional<ProgramOptions> ProgramOptionsParser::parse(int argc, const char* 
              options.hostLogFile = v;
              return !v.empty();
          }},
+        {"--ads", [&](const std::string& v) { return parseAds(v, options.houseAds); }},
         {"--start",
          [&](const std::string& v) {
              options.startMode = v;
@@ -80,14 +89,20 @@ std::optional<ProgramOptions> ProgramOptionsParser::parse(int argc, const char* 
              return !v.empty();
          }},
     };
+    const std::map<std::string, std::function<void()>> switches = {
+        {"--headless", [&] { options.app.headless = true; }},
+        {"--offline", [&] { options.offline = true; }},
+        {"--verbose", [&] { options.verbose = true; }},
+        {"--fullscreen", [&] { options.fullscreen = true; }},
+        {"--window", [&] { options.fullscreen = false; }},
+        {"--help", [&] { options.help = true; }},
+        {"-h", [&] { options.help = true; }},
+        {"--version", [&] { options.version = true; }},
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--headless") {
-            options.app.headless = true;
-        } else if (flag == "--offline") {
-            options.offline = true;
-        } else if (flag == "--help" || flag == "-h") {
-            options.help = true;
+        if (const auto toggle = switches.find(flag); toggle != switches.end()) {
+            toggle->second();
         } else if (const auto found = valued.find(flag); found != valued.end()) {
             if (i + 1 >= argc || !found->second(argv[i + 1])) {
                 if (error)
@@ -108,19 +123,35 @@ std::optional<ProgramOptions> ProgramOptionsParser::parse(int argc, const char* 
     return options;
 }
 
-std::string ProgramOptionsParser::usage() {
-    return "Usage: princess [options]\n"
-           "  --headless          render offscreen, no audio device, fixed 0.02 s steps\n"
-           "  --size WxH          screen size in pixels (default 1334x750)\n"
-           "  --writable DIR      folder for saved settings, downloads and photos\n"
-           "  --resources DIR     the asset pack (default: Resources next to the program)\n"
-           "  --settings FILE     JSON file overriding build settings\n"
-           "  --script FILE|-     run automation commands from FILE or standard input\n"
-           "  --seed N            make every random draw reproducible\n"
-           "  --log FILE          also write the debug log to FILE\n"
-           "  --host-log FILE     write every host call as one JSON line to FILE\n"
-           "  --offline           the host reports no network\n"
-           "  --start MODE        enter a screen directly (see docs/automation.md)\n"
-           "  --demo DIR          headless tour of every screen, a screenshot each into DIR\n"
-           "  --help              this text\n";
+std::string ProgramOptionsParser::usage(const std::string& title, const std::vector<std::string>& modes) {
+    std::string text =
+        title +
+        ": picture and dress-up puzzles about princesses for young children.\n"
+        "\n"
+        "Usage: princess [options]\n"
+        "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles; the choice is remembered)\n"
+        "  --window            start in a window\n"
+        "  --offline           open no network connection at all\n"
+        "  --ads house|none    show the maker's house ads between levels, or none (the default)\n"
+        "  --verbose           show the debug log on standard error\n"
+        "  --log FILE          also write the debug log to FILE\n"
+        "  --writable DIR      keep settings, downloads, analytics and photos in DIR\n"
+        "  --resources DIR     the asset pack (default: Resources next to the program)\n"
+        "  --settings FILE     JSON file overriding build settings\n"
+        "  --headless          render offscreen, no audio device, fixed 0.02 s steps\n"
+        "  --size WxH          screen size in pixels (default 1334x750)\n"
+        "  --script FILE|-     run automation commands from FILE or standard input\n"
+        "  --seed N            make every random draw reproducible\n"
+        "  --host-log FILE     write every host call as one JSON line to FILE\n"
+        "  --start MODE        enter a screen directly (modes below)\n"
+        "  --demo DIR          headless tour of every screen, a screenshot each into DIR\n"
+        "  --version           the program's version\n"
+        "  --help              this text\n"
+        "\n"
+        "Keys: Escape goes back, F11 or Alt+Enter toggles fullscreen, Ctrl+Q quits.\n"
+        "\n"
+        "Start modes:";
+    for (const std::string& mode : modes)
+        text += " " + mode;
+    return text + "\n";
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/AppOptions.h"
 
@@ -16,9 +17,16 @@ struct ProgramOptions {
     std::string logFile;
     std::string hostLogFile;
     bool offline = false;
+    // Debug log lines on standard error too.
+    bool verbose = false;
+    // Unset: the build setting decides.
+    std::optional<bool> houseAds;
+    // Unset: the remembered choice decides.
+    std::optional<bool> fullscreen;
     std::string startMode;
     std::string demoDir;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv; on a bad flag returns nothing and sets `error`.
@@ -26,5 +34,6 @@ class ProgramOptionsParser {
 public:
     [[nodiscard]] static std::optional<ProgramOptions> parse(int argc, const char* const* argv,
                                                              std::string* error);
-    [[nodiscard]] static std::string usage();
+    // The help text: what the program (the game `title`) is, its flags and the start modes `modes`.
+    [[nodiscard]] static std::string usage(const std::string& title, const std::vector<std::string>& modes);
 };

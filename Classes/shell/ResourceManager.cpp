@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 
 using engine::AssetsManagerEvent;
@@ -26,6 +27,11 @@ void ResourceManager::updateAssets(const std::string& manifestPath) {
         engine::log("Fail to update assets, step skipped.");
         return;
     }
+    if (const char* reason = reasonNotToAsk()) {
+        engine::log("asset update: %s; the pack is taken as up to date", reason);
+        finishUpdate();
+        return;
+    }
     listener = engine::EventListenerAssetsManager::create(
         assetsManager, [this](const AssetsManagerEvent& event) { onUpdateEvent(event); });
     // Kept by this manager too: the dispatcher may be gone (tests restart it) before the listener is.
@@ -39,8 +45,7 @@ void ResourceManager::onUpdateEvent(const AssetsManagerEvent& event) {
     switch (event.code) {
         case AssetsManagerEvent::Code::ALREADY_UP_TO_DATE:
         case AssetsManagerEvent::Code::UPDATE_FINISHED:
-            releaseAssetsManager();
-            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_FINISHED);
+            finishUpdate();
             break;
         case AssetsManagerEvent::Code::UPDATE_FAILED:
             if (++failedUpdates > kMostFailedUpdates) {
@@ -52,6 +57,20 @@ void ResourceManager::onUpdateEvent(const AssetsManagerEvent& event) {
         default:
             break;
     }
+}
+
+// A pack built without an update server, or a game told to stay offline, never asks anyone.
+const char* ResourceManager::reasonNotToAsk() const {
+    if (assetsManager->getLocalManifest().remoteManifestUrl.empty())
+        return "no update server in the manifest";
+    if (engine::HttpClient::getInstance()->isOffline())
+        return "offline";
+    return nullptr;
+}
+
+void ResourceManager::finishUpdate() {
+    releaseAssetsManager();
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_FINISHED);
 }
 
 void ResourceManager::releaseAssetsManager() {

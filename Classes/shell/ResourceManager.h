@@ -9,7 +9,8 @@ struct AssetsManagerEvent;
 }  // namespace engine
 
 // Keeps the asset pack up to date in the background: one update from the pack's manifest into the
-// writable "quendari/" folder, retried a few times, finished with a custom event.
+// writable "quendari/" folder, retried a few times, finished with a custom event. A manifest without an
+// update server, or a game offline, finishes at once without a request.
 class ResourceManager {
 public:
     static constexpr const char* EVENT_PROGRESS = "__cc_Resource_Event_Progress";
@@ -29,6 +30,9 @@ public:
 private:
     ResourceManager() = default;
     void onUpdateEvent(const engine::AssetsManagerEvent& event);
+    // Why no update request may go out now, or null when one may.
+    [[nodiscard]] const char* reasonNotToAsk() const;
+    void finishUpdate();
     void releaseAssetsManager();
 
     engine::AssetsManager* assetsManager = nullptr;

@@ -64,13 +64,17 @@ bool Application::start() {
     delegate_.initGLContextAttrs();
     GLView::setViewOptions(options_.headless, options_.screenSize);
     if (!delegate_.applicationDidFinishLaunching()) {
-        log("Application: the game did not start");
+        warn("Application: the game did not start");
         return false;
     }
     if (!view()) {
-        log("Application: the game started without a view");
+        warn("Application: the game started without a view (no display or GL driver)");
         return false;
     }
+    if (!options_.iconPath.empty())
+        view()->setIcon(options_.iconPath);
+    if (options_.fullscreen)
+        view()->setFullscreen(true);
     lastFrameTicks_ = SDL_GetTicks64();
     return true;
 }
@@ -175,6 +179,9 @@ void Application::handleEvent(const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND:
             enterForeground();
             break;
+        case SDL_KEYDOWN:
+            handleKeyDown(event);
+            break;
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                 keyBack();
@@ -205,6 +212,28 @@ void Application::handleWindowEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+// Desktop keys the game itself never sees; Escape stays with the screens as the back key.
+void Application::handleKeyDown(const SDL_Event& event) {
+    if (event.key.repeat)
+        return;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const Uint16 modifiers = event.key.keysym.mod;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if (key == SDLK_F11 || (enter && (modifiers & KMOD_ALT)))
+        toggleFullscreen();
+    else if (key == SDLK_q && (modifiers & KMOD_CTRL))
+        quit();
+}
+
+void Application::toggleFullscreen() {
+    GLView* glView = view();
+    const bool wanted = glView && !glView->isFullscreen();
+    if (!glView || !glView->setFullscreen(wanted))
+        return;
+    if (options_.fullscreenToggled)
+        options_.fullscreenToggled(wanted);
 }
 
 void Application::handlePointer(const SDL_Event& event) {

@@ -50,6 +50,8 @@ private:
     void pumpEvents();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
+    void handleKeyDown(const SDL_Event& event);
+    void toggleFullscreen();
     void handlePointer(const SDL_Event& event);
     void enterBackground();
     void enterForeground();

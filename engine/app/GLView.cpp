@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/textures/ImageFile.h"
 
 namespace engine {
 namespace {
@@ -64,7 +67,7 @@ bool GLView::init(const std::string& title) {
     applyContextAttrs(contextAttrs());
     device_ = RenderDevice::create(options);
     if (!device_) {
-        log("GLView: no view could be made");
+        warn("GLView: no window or offscreen view could be made; see the debug log (--verbose)");
         return false;
     }
     if (!headless_) {
@@ -88,6 +91,39 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 
 void GLView::present() {
     if (device_) device_->present();
+}
+
+bool GLView::setFullscreen(bool fullscreen) {
+    SDL_Window* window = device_ ? device_->getWindow() : nullptr;
+    if (!window)
+        return false;
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log("GLView: fullscreen %s refused: %s", fullscreen ? "on" : "off", SDL_GetError());
+        return false;
+    }
+    log("GLView: fullscreen %s", fullscreen ? "on" : "off");
+    return true;
+}
+
+bool GLView::isFullscreen() const {
+    SDL_Window* window = device_ ? device_->getWindow() : nullptr;
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool GLView::setIcon(const std::string& path) {
+    SDL_Window* window = device_ ? device_->getWindow() : nullptr;
+    std::optional<RgbaImage> image = window ? ImageFile::load(path) : std::nullopt;
+    if (!image)
+        return false;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height,
+                                                           32, image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        log("GLView: no icon from %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 bool GLView::saveScreenshot(const std::string& path) {

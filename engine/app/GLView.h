@@ -33,6 +33,12 @@ public:
     [[nodiscard]] Renderer& getRenderer() const { return *renderer_; }
     [[nodiscard]] RenderDevice& getDevice() const { return *device_; }
     void present();
+    // Fullscreen at the desktop's own resolution, letterboxed like any resize; false when the platform
+    // refused (the window stays as it was).
+    bool setFullscreen(bool fullscreen);
+    [[nodiscard]] bool isFullscreen() const;
+    // The picture at `path` as the window's icon (task bar, window list); false (logged) when it cannot.
+    bool setIcon(const std::string& path);
     // Draws the current scene and writes the frame as PNG.
     bool saveScreenshot(const std::string& path);
 

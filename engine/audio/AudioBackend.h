@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -24,6 +25,16 @@ public:
     virtual void stop(int voice) = 0;
     virtual void pause(int voice) = 0;
     virtual void resume(int voice) = 0;
+    // Pause or resume every voice of `voices` (all that are going) at once, as leaving and coming back to
+    // the game does; a device backend fades the whole output out first and in afterwards.
+    virtual void pauseAllFading(const std::vector<int>& voices) {
+        for (int voice : voices)
+            pause(voice);
+    }
+    virtual void resumeAllFading(const std::vector<int>& voices) {
+        for (int voice : voices)
+            resume(voice);
+    }
     // Volume in [0, 1].
     virtual void setVolume(int voice, float volume) = 0;
     // True once a non-looping voice has played to its end.

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/SoundLibraryLog.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -130,13 +131,15 @@ bool AudioEngine::init(bool withDevice) {
     if (audio.backend)
         end();
     if (withDevice) {
+        SoundLibraryLog::install();
         auto mixer = std::make_unique<MixerAudioBackend>();
         std::string error;
         if (mixer->open(error)) {
             audio.backend = std::move(mixer);
             return true;
         }
-        log("AudioEngine: no sound device (%s); playing silently", error.c_str());
+        log("AudioEngine: no sound device (%s)", error.c_str());
+        warn("No sound device found: the game plays silently.");
     }
     audio.backend = std::make_unique<SilentAudioBackend>();
     return !withDevice;
@@ -220,14 +223,22 @@ void AudioEngine::resume(int id) {
 
 void AudioEngine::pauseAll() {
     reapFinished();
-    for (auto& [id, sound] : state().sounds)
-        pauseSound(sound);
+    std::vector<int> voices;
+    for (auto& [id, sound] : state().sounds) {
+        sound.paused = true;
+        voices.push_back(sound.voice);
+    }
+    backend().pauseAllFading(voices);
 }
 
 void AudioEngine::resumeAll() {
     reapFinished();
-    for (auto& [id, sound] : state().sounds)
-        resumeSound(sound);
+    std::vector<int> voices;
+    for (auto& [id, sound] : state().sounds) {
+        sound.paused = false;
+        voices.push_back(sound.voice);
+    }
+    backend().resumeAllFading(voices);
 }
 
 void AudioEngine::setVolume(int id, float volume) {

@@ -46,7 +46,8 @@ public:
     static void stopAll();
     static void pause(int id);
     static void resume(int id);
-    // Pauses every playing sound / resumes every paused one.
+    // Pauses every playing sound / resumes every paused one. The states change at once; with a device the
+    // output fades out before the pause and back in after the resume, so neither clicks.
     static void pauseAll();
     static void resumeAll();
     // Changes a playing or paused sound's volume, clamped to [0, 1].

@@ -17,11 +17,54 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
+MixerAudioBackend::~MixerAudioBackend() {
+    if (device_.isOpen())
+        Mix_SetPostMix(nullptr, nullptr);
+}
+
 bool MixerAudioBackend::open(std::string& error) {
     if (!device_.open("", error))
         return false;
     busy_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kStartChannels)), false);
+    int frequency = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &outputChannels_) != 0 && format == AUDIO_S16SYS) {
+        fade_ = std::make_unique<OutputFade>(frequency);
+        Mix_SetPostMix(fadeMixedOutput, this);
+    }
     return true;
+}
+
+void MixerAudioBackend::fadeMixedOutput(void* backend, uint8_t* stream, int bytes) {
+    auto* self = static_cast<MixerAudioBackend*>(backend);
+    const auto frames =
+        static_cast<std::size_t>(bytes) / sizeof(int16_t) / static_cast<std::size_t>(self->outputChannels_);
+    const bool silent = self->fade_->apply(reinterpret_cast<int16_t*>(stream), frames, self->outputChannels_);
+    // The device lock is held here, so the main thread's pause and resume calls wait for this one.
+    if (silent && self->pauseWhenSilent_.exchange(false))
+        Mix_Pause(-1);
+}
+
+void MixerAudioBackend::pauseAllFading(const std::vector<int>& voices) {
+    if (!fade_)
+        return AudioBackend::pauseAllFading(voices);
+    // Every channel pauses at silence: they are all the game's, and the game pauses them all.
+    pauseWhenSilent_ = true;
+    fade_->fadeTo(0.f, kFadeOutSeconds);
+}
+
+void MixerAudioBackend::resumeAllFading(const std::vector<int>& voices) {
+    pauseWhenSilent_ = false;
+    AudioBackend::resumeAllFading(voices);
+}
+
+void MixerAudioBackend::settleFade(float fadeInSeconds) {
+    if (!fade_)
+        return;
+    if (pauseWhenSilent_.exchange(false))
+        Mix_Pause(-1);
+    if (fade_->target() < 1.f)
+        fade_->fadeTo(1.f, fadeInSeconds);
 }
 
 bool MixerAudioBackend::load(const std::string& fullPath, AudioClip& clip, std::string& error) {
@@ -40,6 +83,7 @@ int MixerAudioBackend::start(const AudioClip& clip, bool loop, float volume) {
     const int channel = freeChannel();
     if (channel < 0 || !clip.chunk)
         return -1;
+    settleFade(kStartFadeInSeconds);
     Mix_Volume(channel, mixerVolume(volume));
     if (Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0) != channel)
         return -1;
@@ -60,8 +104,10 @@ void MixerAudioBackend::pause(int voice) {
 }
 
 void MixerAudioBackend::resume(int voice) {
-    if (owns(voice))
-        Mix_Resume(voice);
+    if (!owns(voice))
+        return;
+    settleFade(kFadeInSeconds);
+    Mix_Resume(voice);
 }
 
 void MixerAudioBackend::setVolume(int voice, float volume) {

@@ -35,7 +35,7 @@ bool ScriptRunner::executeLine(const std::string& line, int lineNumber) {
         return execute(*command);
     if (error.empty())
         return true;
-    log("script: %s", error.c_str());
+    warn("script: %s", error.c_str());
     exitStatus_ = 1;
     return false;
 }
@@ -110,7 +110,7 @@ bool ScriptRunner::logContains(const std::string& text) const {
 }
 
 bool ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
-    log("script: line %d failed (%s): %s", command.lineNumber, command.argument.c_str(), why.c_str());
+    warn("script: line %d failed (%s): %s", command.lineNumber, command.argument.c_str(), why.c_str());
     exitStatus_ = 1;
     return false;
 }

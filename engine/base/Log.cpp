@@ -11,6 +11,7 @@ namespace {
 struct LogState {
     FILE* file = nullptr;
     bool stderrEnabled = true;
+    bool debugOnStderr = true;
     int nextSinkId = 1;
     std::map<int, Log::Sink> sinks;
 };
@@ -20,11 +21,7 @@ LogState& state() {
     return logState;
 }
 
-}  // namespace
-
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+std::string formatted(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -33,8 +30,42 @@ void log(const char* format, ...) {
     if (length > 0) {
         std::vsnprintf(line.data(), line.size() + 1, format, args);
     }
+    return line;
+}
+
+void writeLine(const std::string& line, bool toStderr) {
+    LogState& s = state();
+    if (toStderr && s.stderrEnabled) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    if (s.file) {
+        std::fprintf(s.file, "%s\n", line.c_str());
+        std::fflush(s.file);
+    }
+    // A sink may remove itself while running.
+    std::vector<Log::Sink> sinks;
+    for (auto& [id, sink] : s.sinks)
+        sinks.push_back(sink);
+    for (auto& sink : sinks)
+        sink(line);
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatted(format, args);
     va_end(args);
     Log::write(line);
+}
+
+void warn(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatted(format, args);
+    va_end(args);
+    Log::writeWarning(line);
 }
 
 bool Log::setFile(const std::string& path) {
@@ -64,21 +95,16 @@ void Log::setStderrEnabled(bool enabled) {
     state().stderrEnabled = enabled;
 }
 
+void Log::setDebugOnStderr(bool enabled) {
+    state().debugOnStderr = enabled;
+}
+
 void Log::write(const std::string& line) {
-    LogState& s = state();
-    if (s.stderrEnabled) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
-    if (s.file) {
-        std::fprintf(s.file, "%s\n", line.c_str());
-        std::fflush(s.file);
-    }
-    // A sink may remove itself while running.
-    std::vector<Sink> sinks;
-    for (auto& [id, sink] : s.sinks)
-        sinks.push_back(sink);
-    for (auto& sink : sinks)
-        sink(line);
+    writeLine(line, state().debugOnStderr);
+}
+
+void Log::writeWarning(const std::string& line) {
+    writeLine(line, true);
 }
 
 }  // namespace engine

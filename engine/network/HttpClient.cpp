@@ -60,6 +60,8 @@ void HttpClient::send(HttpRequest request) {
     Job job;
     job.request = std::move(request);
     job.scheduler = Director::getInstance()->getScheduler();
+    if (offline_)
+        return refuseOffline(job);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.limits = limits_;
@@ -117,6 +119,14 @@ void HttpClient::workerLoop() {
         HttpTransfer transfer(job.request, job.limits, stopping_);
         deliver(job, transfer.perform());
     }
+}
+
+void HttpClient::refuseOffline(Job& job) {
+    log("HttpClient: offline, no request for %s", job.request.url.c_str());
+    HttpResponse response;
+    response.tag = job.request.tag;
+    response.errorText = "offline";
+    deliver(job, std::move(response));
 }
 
 void HttpClient::deliver(Job& job, HttpResponse response) {

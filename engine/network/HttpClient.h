@@ -37,6 +37,9 @@ public:
     // The seconds set last (10 and 30 at start).
     [[nodiscard]] double getConnectTimeout() const;
     [[nodiscard]] double getReadTimeout() const;
+    // Offline, every request fails on the next frame ("offline") and no connection is ever opened.
+    void setOffline(bool offline) { offline_ = offline; }
+    [[nodiscard]] bool isOffline() const { return offline_; }
     // The most body bytes a request accepts unless it sets its own cap (64 MiB at start).
     void setMaxBodyBytes(uint64_t bytes);
 
@@ -55,6 +58,7 @@ private:
     void startWorkers();
     void workerLoop();
     void deliver(Job& job, HttpResponse response);
+    void refuseOffline(Job& job);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -63,6 +67,7 @@ private:
     // Callbacks of transfers cut short by shutdown: destroyed on the main thread, like all others.
     std::vector<HttpCallback> dropped_;
     std::atomic<bool> stopping_{false};
+    bool offline_ = false;
     TransferLimits limits_;
 };
 

@@ -17,7 +17,16 @@ std::unique_ptr<UserDefault>& instanceSlot() {
     return instance;
 }
 
+std::string& storeFolder() {
+    static std::string folder;
+    return folder;
+}
+
 }  // namespace
+
+void UserDefault::setFolder(const std::string& folder) {
+    storeFolder() = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
 
 UserDefault* UserDefault::getInstance() {
     auto& instance = instanceSlot();
@@ -34,7 +43,8 @@ void UserDefault::ensureLoaded() {
     if (loaded_)
         return;
     loaded_ = true;
-    path_ = FileUtils::getInstance()->getWritablePath() + kFileName;
+    const std::string& folder = storeFolder();
+    path_ = (folder.empty() ? FileUtils::getInstance()->getWritablePath() : folder) + kFileName;
     load();
 }
 

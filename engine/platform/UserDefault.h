@@ -19,6 +19,9 @@ public:
     // Drops the store without flushing, as a process that ends would; the next getInstance reads the
     // file again (tests).
     static void destroyInstance();
+    // Keeps the store in `folder` (which must exist) instead of the writable folder, from the next first
+    // use on; empty goes back to the writable folder.
+    static void setFolder(const std::string& folder);
 
     // The stored value converted to the asked type, or `defaultValue` when the key is absent.
     [[nodiscard]] bool getBoolForKey(const std::string& key, bool defaultValue = false);

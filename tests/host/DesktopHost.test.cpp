@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FileLoaders.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
 #include "game/services/ServicesFixture.h"
 #include "host/ClipboardShare.h"
 #include "host/HouseAdCard.h"
@@ -39,15 +43,18 @@ protected:
         setenv("HOME", homeDir.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (homeDir + "/.config").c_str(), 1);
         writeAdConfig(kHouseAdsConfig);
+        engine::FileLoaders::connect();
         host = nullptr;  // the recording host goes
     }
     void TearDown() override {
+        engine::FileLoaders::disconnect();
         unsetenv("XDG_CONFIG_HOME");
         ServicesFixture::TearDown();
     }
 
-    DesktopHost* install(bool offline = false) {
+    DesktopHost* install(bool offline = false, bool houseAds = true) {
         auto made = std::make_unique<DesktopHost>(offline);
+        made->setHouseAds(houseAds);
         DesktopHost* desktop = made.get();
         HostBridge::setHost(std::move(made));
         return desktop;
@@ -81,6 +88,52 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(DesktopHostTest, TheCardPromotesTheBuildsGameAndEscapeClosesItOnceTheRingHasRunOut) {
+    for (const char* file : {"Desktop/ad-panel.png", "Desktop/ad-close.png", "Desktop/ad-ring.png",
+                             "Desktop/promo-name.png", "Desktop/promo-fallback.png"}) {
+        fs::create_directories(fs::path(resourcesDir + file).parent_path());
+        fs::copy_file(fs::path(PRINCESS_RESOURCES_DIR) / file, resourcesDir + file);
+    }
+    overrideSettings(R"({"promotion": {"gameName": "Fairy Garden", "picture": "Desktop/missing.png",
+                                       "nameImage": "Desktop/promo-name.png"}})");
+    install();
+    ZorvikManager* facade = startServices();
+    int backKeysBeneath = 0;
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](engine::EventKeyboard::KeyCode key, engine::Event*) {
+        backKeysBeneath += key == engine::EventKeyboard::KeyCode::Back ? 1 : 0;
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        keys, engine::Director::getInstance()->getRunningScene());
+    letAdsLoad();
+    facade->update(31.f);
+    facade->showInterstial("ads_easy_to_home");
+    HouseAdCard* card = shownCard();
+    ASSERT_NE(card, nullptr);
+
+    auto* picture = dynamic_cast<engine::Sprite*>(findByName(HouseAdCard::kPictureName, card));
+    ASSERT_NE(picture, nullptr) << "a missing picture falls back to one the pack has";
+    EXPECT_EQ(picture->getTextureFileName(), "Desktop/promo-fallback.png");
+    EXPECT_NE(findByName(HouseAdCard::kGameNameName, card), nullptr);
+    EXPECT_TRUE(logged("shows Fairy Garden"));
+    auto* ring = dynamic_cast<engine::ProgressTimer*>(findByName(HouseAdCard::kCountdownRingName, card));
+    ASSERT_NE(ring, nullptr);
+    step(1.f);
+    EXPECT_NEAR(ring->getPercentage(), 50.f, 3.f) << "the ring runs down with the countdown";
+
+    keyBack();
+    EXPECT_NE(shownCard(), nullptr) << "no closing before the countdown";
+    step(1.1f);
+    EXPECT_FALSE(ring->isVisible());
+    ASSERT_TRUE(card->isClosable());
+    keyBack();
+    EXPECT_EQ(shownCard(), nullptr);
+    EXPECT_EQ(interstitialEvents, std::vector<std::string>{"<none>"});
+    EXPECT_EQ(backKeysBeneath, 0) << "the screen beneath never hears the card's back key";
+    keyBack();
+    EXPECT_EQ(backKeysBeneath, 1);
+}
 
 TEST_F(DesktopHostTest, AShownHouseAdClosesAndTheGameGetsItsEvent) {
     DesktopHost* desktop = install();
@@ -120,11 +173,31 @@ TEST_F(DesktopHostTest, ARewardedHouseAdRewardsAfterTheCountdownThenCloses) {
     EXPECT_EQ(rewardedEvents, std::vector<std::string>{"5"});
 }
 
-TEST_F(DesktopHostTest, OfflineNothingLoadsAndTheGameIsAnsweredAtOnce) {
-    DesktopHost* desktop = install(true);
+// Offline, or with the house ads off (the desktop's default), no ad loads and every request is answered
+// at once through the game's no-ad path.
+struct NoAdCase {
+    const char* what;
+    bool offline;
+    bool houseAds;
+};
+
+void PrintTo(const NoAdCase& noAdCase, std::ostream* out) {
+    *out << noAdCase.what;
+}
+
+class DesktopHostNoAdTest : public DesktopHostTest, public ::testing::WithParamInterface<NoAdCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesktopHostNoAdTest,
+                         ::testing::Values(NoAdCase{"Offline", true, true},
+                                           NoAdCase{"HouseAdsOff", false, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_P(DesktopHostNoAdTest, NothingLoadsAndTheGameIsAnsweredAtOnce) {
+    DesktopHost* desktop = install(GetParam().offline, GetParam().houseAds);
     ZorvikManager* facade = startServices();
-    EXPECT_FALSE(facade->isConnectedInternet());
+    EXPECT_EQ(facade->isConnectedInternet(), !GetParam().offline);
     letAdsLoad();
+    EXPECT_FALSE(logged("ads with name inter loaded"));
     EXPECT_FALSE(facade->isInterAvailable());
     step(1.f);
     EXPECT_FALSE(desktop->isAvailableAdmobAd("inter"));
@@ -243,7 +316,9 @@ TEST_F(DesktopHostTest, StoreAndSocialPagesOpenAsEncodedWebLinks) {
 
 TEST_F(DesktopHostTest, WithTheHostLogTheHouseAdsReportsAreWrittenToo) {
     const std::string logPath = writableDir() + "host.jsonl";
-    HostBridge::setHost(std::make_unique<LoggingHost>(std::make_unique<DesktopHost>(), logPath));
+    auto desktop = std::make_unique<DesktopHost>();
+    desktop->setHouseAds(true);
+    HostBridge::setHost(std::make_unique<LoggingHost>(std::move(desktop), logPath));
     startServices();
     letAdsLoad();
     std::ifstream in(logPath);

@@ -16,6 +16,7 @@
 #include "families/HomeAssets.h"
 #include "families/HomeSheets.h"
 #include "families/LoadingOverlay.h"
+#include "families/HouseAdPictures.h"
 #include "families/LoadingSheets.h"
 #include "families/MusicLoops.h"
 #include "families/NormalBackgrounds.h"
@@ -57,6 +58,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<SelectionPictures>());
     list.push_back(std::make_unique<LoadingOverlay>());
     list.push_back(std::make_unique<DemoAssets>());
+    list.push_back(std::make_unique<HouseAdPictures>());
     return list;
 }
 

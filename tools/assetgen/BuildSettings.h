@@ -12,8 +12,11 @@ struct BuildSettings {
     std::string sourceText;
     std::string appTitle;
     engine::TextureKey textureKey;
+    // Both empty when the build has no update server.
     std::string remoteManifestUrl;
     std::string packageUrl;
+    // The maker's game the desktop's house ads promote (the app's own title when unnamed).
+    std::string promotedGameName;
 };
 
 }  // namespace assetgen

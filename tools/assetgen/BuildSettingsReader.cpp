@@ -59,16 +59,21 @@ std::optional<BuildSettings> BuildSettingsReader::parse(std::string_view json, s
         return std::nullopt;
     }
     const auto title = stringAt(document, "app", "title");
+    // No update server is a valid build: its pack never asks for updates.
     const auto manifestUrl = stringAt(document, "update", "remoteManifestUrl");
     const auto packageUrl = stringAt(document, "update", "packageUrl");
     const auto key = textureKeyOf(document);
-    if (!title || !manifestUrl || !packageUrl || !key) {
-        engine::log("assetgen: build settings '%s' lack app.title, update.remoteManifestUrl, "
-                    "update.packageUrl or a textureKey of four 32-bit numbers",
+    if (!title || !key) {
+        engine::log("assetgen: build settings '%s' lack app.title or a textureKey of four 32-bit numbers",
                     name.c_str());
         return std::nullopt;
     }
-    return BuildSettings{std::string(json), *title, *key, *manifestUrl, *packageUrl};
+    return BuildSettings{std::string(json),
+                         *title,
+                         *key,
+                         manifestUrl.value_or(""),
+                         packageUrl.value_or(""),
+                         stringAt(document, "promotion", "gameName").value_or(*title)};
 }
 
 }  // namespace assetgen

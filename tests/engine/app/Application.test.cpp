@@ -80,6 +80,14 @@ SDL_Event windowEvent(Uint8 what) {
     return event;
 }
 
+SDL_Event keyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
 SDL_Event keyUp(SDL_Keycode key) {
     SDL_Event event{};
     event.type = SDL_KEYUP;
@@ -91,14 +99,21 @@ SDL_Event keyUp(SDL_Keycode key) {
 
 class ApplicationTest : public EngineHarness {
 protected:
-    int runWith(RecordingDelegate& delegate, engine::Size screen) {
-        engine::AppOptions options;
+    int runWith(RecordingDelegate& delegate, engine::Size screen, engine::AppOptions options = {},
+                const std::string& script = "wait 0.1\nquit\n") {
         options.headless = true;
         options.screenSize = screen;
-        options.scriptText = "wait 0.1\nquit\n";
+        options.scriptText = script;
+        options.fullscreenToggled = [this](bool fullscreen) { toggles.push_back(fullscreen); };
         engine::Application application(delegate, options);
-        return application.run();
+        const int status = application.run();
+        engine::GLView* view = Director::getInstance()->getOpenGLView();
+        endedFullscreen = view && view->isFullscreen();
+        return status;
     }
+
+    std::vector<bool> toggles;
+    bool endedFullscreen = false;
 };
 
 TEST_F(ApplicationTest, ThePointerBecomesTouchesInDesignUnits) {
@@ -125,4 +140,48 @@ TEST_F(ApplicationTest, EscapeIsTheBackKey) {
     RecordingDelegate delegate({keyUp(SDLK_ESCAPE), keyUp(SDLK_AC_BACK), keyUp(SDLK_a)});
     ASSERT_EQ(runWith(delegate, {1334.f, 750.f}), 0);
     EXPECT_EQ(delegate.backKeys, 2);
+}
+
+TEST_F(ApplicationTest, F11AndAltEnterToggleFullscreenAndSayWhatWasChosen) {
+    struct Case {
+        const char* what;
+        bool startFullscreen;
+        std::vector<SDL_Event> keys;
+        std::vector<bool> toggles;
+        bool endsFullscreen;
+    };
+    const Case cases[] = {
+        {"F11 twice", false, {keyDown(SDLK_F11), keyDown(SDLK_F11)}, {true, false}, false},
+        {"Alt+Enter", false, {keyDown(SDLK_RETURN, KMOD_LALT)}, {true}, true},
+        {"started fullscreen, F11", true, {keyDown(SDLK_F11)}, {false}, false},
+        {"Enter alone", false, {keyDown(SDLK_RETURN)}, {}, false},
+        {"a held key repeats nothing",
+         false,
+         {keyDown(SDLK_F11),
+          [] {
+              SDL_Event repeat = keyDown(SDLK_F11);
+              repeat.key.repeat = 1;
+              return repeat;
+          }()},
+         {true},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toggles.clear();
+        RecordingDelegate delegate(c.keys);
+        engine::AppOptions options;
+        options.fullscreen = c.startFullscreen;
+        ASSERT_EQ(runWith(delegate, {1334.f, 750.f}, options), 0);
+        EXPECT_EQ(toggles, c.toggles);
+        EXPECT_EQ(endedFullscreen, c.endsFullscreen);
+        EXPECT_EQ(delegate.backKeys, 0);
+        Director::destroyInstance();
+    }
+}
+
+TEST_F(ApplicationTest, CtrlQQuits) {
+    RecordingDelegate delegate({keyDown(SDLK_q, KMOD_LCTRL)});
+    // Without the quit the script would go on to its failing line.
+    EXPECT_EQ(runWith(delegate, {1334.f, 750.f}, {}, "wait 0.1\nwait 0.1\nexpect-scene Nowhere\n"), 0);
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -211,4 +212,35 @@ TEST_F(AudioEngineTest, DeviceBackendKeepsTheSameIdsAndStates) {
     EXPECT_EQ(AudioEngine::getState(music), AudioState::Stopped);
     EXPECT_EQ(AudioEngine::play2d("Music/nothing.mp3"), AudioEngine::kInvalidAudioId);
     EXPECT_EQ(AudioEngine::getPlayLog().size(), 43u);
+}
+
+// Leaving the game fades the sound out (OutputFade) and then the mixer pauses for real, so the music
+// picks up where it stopped.
+TEST_F(AudioEngineTest, OnADeviceAFadedPauseIsStillAPause) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioEngine::init(true));
+    const int music = AudioEngine::play2d("Music/theme.wav", true, 0.5f);
+    ASSERT_NE(music, AudioEngine::kInvalidAudioId);
+    const auto anyPaused = [] {
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+            if (Mix_Paused(channel))
+                return true;
+        }
+        return false;
+    };
+    AudioEngine::pauseAll();
+    EXPECT_EQ(AudioEngine::getState(music), AudioState::Paused);
+    for (int i = 0; i < 1000 && !anyPaused(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(anyPaused()) << "paused once silent";
+    AudioEngine::resumeAll();
+    EXPECT_FALSE(anyPaused());
+    EXPECT_EQ(AudioEngine::getState(music), AudioState::Playing);
+
+    // A sound started during a fade-out pauses what was fading at once and brings the output back.
+    AudioEngine::pauseAll();
+    const int click = AudioEngine::play2d("Music/short.wav");
+    EXPECT_TRUE(anyPaused());
+    EXPECT_EQ(AudioEngine::getState(click), AudioState::Playing);
+    EXPECT_EQ(AudioEngine::getState(music), AudioState::Paused);
 }

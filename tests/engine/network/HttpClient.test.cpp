@@ -202,3 +202,19 @@ TEST_F(HttpClientTest, ShutdownCancelsTransfersInFlightWithoutCallingBack) {
     frames(3);
     EXPECT_FALSE(called);
 }
+
+TEST_F(HttpClientTest, OfflineEveryRequestFailsNextFrameWithoutReachingTheServer) {
+    HttpClient::getInstance()->setOffline(true);
+    const HttpResponse response = fetch(get(server_->url("hello.txt"), "kept"));
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_EQ(response.errorText, "offline");
+    EXPECT_EQ(response.tag, "kept");
+    const HttpResponse download = fetch(get(server_->url("hello.txt")), writableDir() + "hello.part");
+    EXPECT_FALSE(download.succeeded);
+    EXPECT_FALSE(std::filesystem::exists(writableDir() + "hello.part"));
+    EXPECT_EQ(server_->requestsFor("hello.txt"), 0);
+
+    HttpClient::getInstance()->setOffline(false);
+    EXPECT_TRUE(fetch(get(server_->url("hello.txt"))).succeeded);
+    EXPECT_EQ(server_->requestsFor("hello.txt"), 1);
+}

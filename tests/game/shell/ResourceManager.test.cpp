@@ -106,3 +106,28 @@ TEST_F(ResourceManagerTest, WithoutALocalManifestTheUpdateIsSkipped) {
     EXPECT_EQ(finished_, 0);
     EXPECT_EQ(server_->requestsFor("project.manifest"), 0);
 }
+
+TEST_F(ResourceManagerTest, NoServerOrOfflineIsTheUpToDatePathAtOnceWithoutARequest) {
+    publish("1.1.0", {{"Home/white.png", "newer"}}, {{"Home/white.png", "newer"}});
+    struct Case {
+        const char* what;
+        std::string manifestUrl;
+        bool offline;
+    };
+    const Case cases[] = {
+        {"no update server in the pack", "", false},
+        {"offline", server_->url("project.manifest"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("pack/project.manifest", manifestJson("1.0.0", c.manifestUrl, server_->url("files/"), {}));
+        engine::HttpClient::getInstance()->setOffline(c.offline);
+        const int finishedBefore = finished_;
+        ResourceManager::getInstance()->updateAssets("project.manifest");
+        EXPECT_EQ(finished_, finishedBefore + 1) << "reported before the next frame";
+        EXPECT_EQ(ResourceManager::getInstance()->getAssetsManager(), nullptr);
+        settle();
+        EXPECT_EQ(server_->requestsFor("project.manifest"), 0);
+        EXPECT_EQ(finished_, finishedBefore + 1);
+    }
+}

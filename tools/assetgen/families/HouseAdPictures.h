@@ -1,0 +1,17 @@
+#pragma once
+
+#include "AssetFamily.h"
+
+namespace assetgen {
+
+// The desktop's house-ad card: "Desktop/ad-panel.png" (the rounded card), "Desktop/ad-close.png" (the
+// round close button with its cross), "Desktop/ad-ring.png" (the ring the countdown sweeps round the
+// button), "Desktop/promo-fallback.png" (a party picture for a promoted game without a picture of its
+// own) and "Desktop/promo-name.png" (the promoted game's name in the pack's lettering).
+class HouseAdPictures : public AssetFamily {
+public:
+    [[nodiscard]] std::string name() const override { return "house-ad pictures"; }
+    bool generate(GenerationContext& context) override;
+};
+
+}  // namespace assetgen
