@@ -12,6 +12,34 @@ Timbre Timbre::musicBox() {
     return timbre;
 }
 
+Timbre Timbre::harp() {
+    Timbre timbre;
+    timbre.attackSeconds = 0.006;
+    timbre.ringSeconds = 0.7;
+    timbre.releaseSeconds = 0.35;
+    timbre.partials = {{1.0, 1.0, 1.0}, {2.0, 0.35, 1.7}, {3.0, 0.12, 2.5}};
+    return timbre;
+}
+
+Timbre Timbre::ocarina() {
+    Timbre timbre;
+    timbre.attackSeconds = 0.07;
+    timbre.ringSeconds = 3.0;
+    timbre.releaseSeconds = 0.25;
+    timbre.partials = {{1.0, 1.0, 1.0}, {2.0, 0.1, 1.2}, {3.0, 0.04, 1.5}};
+    return timbre;
+}
+
+Timbre Timbre::pad() {
+    Timbre timbre;
+    timbre.attackSeconds = 0.45;
+    timbre.ringSeconds = 6.0;
+    timbre.releaseSeconds = 0.6;
+    // A hair off the octave, so the wash slowly breathes.
+    timbre.partials = {{1.0, 1.0, 1.0}, {2.003, 0.2, 1.3}, {3.0, 0.05, 1.6}};
+    return timbre;
+}
+
 Timbre Timbre::softBass() {
     Timbre timbre;
     timbre.attackSeconds = 0.03;
