@@ -9,6 +9,7 @@
 #include "families/BallGamePictures.h"
 #include "families/BuildSettingsFile.h"
 #include "families/DemoAssets.h"
+#include "families/DesktopAssets.h"
 #include "families/EasyBackgrounds.h"
 #include "families/EasyBoardPictures.h"
 #include "families/EasyPieces.h"
@@ -45,6 +46,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<BallRoadLayout>());
     list.push_back(std::make_unique<AdConfiguration>());
     list.push_back(std::make_unique<DemoAssets>());
+    list.push_back(std::make_unique<DesktopAssets>());
     return list;
 }
 
