@@ -196,7 +196,7 @@ void musicRoomBackdrop(Canvas& canvas) {
 void musicRoomProps(Canvas& canvas) {
     const Tone notes[] = {pal::kLavender, pal::kPink, pal::kSky, pal::kMint, pal::kGold};
     for (int i = 0; i < 12; ++i)
-        MusicRoomTheme::note(canvas, 60 + i * 110.0, 100 + (i % 3) * 12.0, 34, notes[i % 5]);
+        MusicRoomTheme::note(canvas, 60 + i * 110.0, 140 + (i % 3) * 12.0, 34, notes[i % 5]);
     Kit::edgeCurtain(canvas, true, 0, 440, 70, pal::kVelvet);
     Kit::window(canvas, 446, 146, 120, 140, pal::kVelvet, Kit::dayView);
     Kit::object(canvas, "BG14_3", 446, kFeet - 30, 78);
@@ -209,7 +209,7 @@ void bedroomBackdrop(Canvas& canvas) {
 }
 
 void bedroomProps(Canvas& canvas) {
-    for (const auto& [x, y] : {std::pair{140.0, 96.0}, {667.0, 70.0}, {1070.0, 100.0}})
+    for (const auto& [x, y] : {std::pair{140.0, 140.0}, {667.0, 126.0}, {1070.0, 144.0}})
         Kit::hangingStar(canvas, x, y, 34, pal::kLemon);
     Kit::edgeCurtain(canvas, true, 0, 440, 64, pal::kPink);
     Kit::window(canvas, 443, 146, 116, 130, pal::kLavender, Kit::dayView);

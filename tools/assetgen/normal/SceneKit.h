@@ -15,6 +15,10 @@ class SceneKit {
 public:
     static constexpr double kWidth = NormalScenes::kPictureWidth;
     static constexpr double kHeight = NormalScenes::kPictureHeight * NormalScenes::kStretch;
+    // The highest scene unit every screen shape shows: on a 16:9 screen the top 94 lie above its edge
+    // and on the widest phones 58. Suns, clouds, fish and bunting hang below it; above it only trim
+    // and sky that the tall screens add.
+    static constexpr double kTopShown = 100;
     // Where the wall meets the floor, or the land the sky. On most screens the silhouettes stand on
     // the floor in front of it; on the widest phones they still reach below it.
     static constexpr double kFloorY = 300;
