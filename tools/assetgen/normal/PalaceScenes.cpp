@@ -163,8 +163,8 @@ void aquariumProps(Canvas& canvas) {
     UnderseaTheme::seaweed(canvas, 420, 258, 150);
     UnderseaTheme::seaweed(canvas, 478, 258, 100);
     UnderseaTheme::coral(canvas, 868, 262, 70, pal::kCoral);
-    Kit::object(canvas, "BG9_1", 446, 132, 64);
-    Kit::object(canvas, "BG9_1", 640, 150, 52);
+    Kit::object(canvas, "BG9_1", 446, 140, 64);
+    Kit::object(canvas, "BG9_1", 640, 118, 52);
     Kit::object(canvas, "BG9_1", 1130, 136, 46);
     Kit::object(canvas, "BG9_8", 506, 250, 34);
     BathroomTheme::bubbles(canvas, 880, 180, 30);
