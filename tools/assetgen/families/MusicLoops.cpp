@@ -11,8 +11,9 @@ namespace {
 using Pattern = Harmony::Pattern;
 using Mood = MusicLoops::Mood;
 
-// The loudest sample of a piece; well under full scale, so the music sits softly under the effects.
-constexpr double kPeak = 0.6;
+// The loudest sample of a piece. The game plays music louder than effects (0.7 against 0.5), so the
+// pieces peak lower than the effects do and the music stays a little under them.
+constexpr double kPeak = 0.4;
 constexpr int kBitRate = 128;
 
 struct Voice {
