@@ -49,13 +49,13 @@ constexpr const char* kEasyAnswer =
 constexpr const char* kEasyAnswerChords = "C:4 | F:2 C:2 | C:4 | G:2 F:2 | F:2 C:2 | Dm:2 C:2 | G7:4 | C:4";
 constexpr const char* kEasyBridge =
     "A5:2 G5:2 | F5:3 E5:1 | D5:2 E5:2 | F5:4 | G5:2 F5:2 | E5:3 D5:1 | C5:2 D5:2 | E5:2 G5:2";
-constexpr const char* kEasyBridgeChords = "F:4 | F:2 C:2 | Dm:4 | F:4 | C:4 | Am:4 | F:2 Dm:2 | G:4";
+constexpr const char* kEasyBridgeChords = "F:4 | F:2 C:2 | Dm:2 Am:2 | F:4 | C:2 F:2 | Am:4 | F:2 Dm:2 | G:4";
 
 // Normal: a little waltz in F. The bridge turns to B flat and G minor and comes back by C.
 constexpr const char* kWaltzTheme =
     "A4:1 C5:1 F5:1 | E5:2 C5:1 | D5:1 F5:1 A5:1 | G5:3 | Bb4:1 D5:1 G5:1 | F5:2 D5:1 | C5:1 E5:1 G5:1 | "
     "F5:3 | A5:1 G5:1 F5:1 | E5:2 G5:1 | F5:1 E5:1 D5:1 | C5:3 | D5:1 E5:1 F5:1 | G5:2 Bb5:1 | "
-    "A5:1 G5:1 E5:1 | F5:2 C5:1";
+    "G5:1 A5:1 E5:1 | F5:2 C5:1";
 constexpr const char* kWaltzThemeChords =
     "F:3 | C:3 | Dm:3 | C:3 | Gm:3 | Dm:3 | C:3 | F:3 | F:3 | C:3 | Dm:3 | C:3 | Bb:3 | C:3 | C7:3 | F:3";
 constexpr const char* kWaltzBridge =
@@ -72,7 +72,7 @@ constexpr const char* kTwinkleOpening =
 constexpr const char* kTwinkleOpeningChords =
     "G:2 D:2 | C:2 G:1 D:1 | G:2 D:2 | D:2 G:2 | Em:2 C:2 | Am:2 D:2 | ";
 constexpr const char* kTwinkleBridge =
-    "G5:2 F#5:1 E5:1 | D5:3 r:1 | E5:2 G5:2 | A5:4 | B5:2 A5:1 G5:1 | E5:3 r:1 | D5:2 E5:2 | F#5:4";
+    "G5:2 A5:1 E5:1 | D5:3 r:1 | E5:2 G5:2 | A5:4 | B5:2 A5:1 G5:1 | E5:3 r:1 | D5:2 E5:2 | F#5:4";
 constexpr const char* kTwinkleBridgeChords = "C:4 | G:4 | Am:4 | D:4 | Em:4 | C:4 | Am:2 C:2 | D:4";
 
 // The theme of the hard tune ends open, on D; its return closes on G and steps back up to the start.
