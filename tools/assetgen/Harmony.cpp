@@ -112,18 +112,23 @@ std::vector<ScoreNote> Harmony::bass(const std::vector<ChordSpan>& chords, Patte
     std::vector<ScoreNote> notes;
     for (const ChordSpan& chord : chords) {
         const int root = bassNote(chord);
-        if (pattern == Pattern::Bounce) {
-            // Root and fifth in turn, two beats each.
-            forEachStep(chord, 2.0, [&](double beat, int i, double length) {
-                notes.push_back({beat, length, root + (i % 2) * kFifth});
-            });
-        } else if (pattern == Pattern::Waltz) {
-            forEachStep(chord, 1.0, [&](double beat, int, double length) {
-                if (beatInBar(beat, beatsPerBar) < 0.5)
-                    notes.push_back({beat, length, root});
-            });
-        } else {
-            notes.push_back({chord.startBeat, chord.beats, root});
+        switch (pattern) {
+            case Pattern::Bounce:
+                // Root and fifth in turn, two beats each.
+                forEachStep(chord, 2.0, [&](double beat, int i, double length) {
+                    notes.push_back({beat, length, root + (i % 2) * kFifth});
+                });
+                break;
+            case Pattern::Waltz:
+                forEachStep(chord, 1.0, [&](double beat, int, double length) {
+                    if (beatInBar(beat, beatsPerBar) < 0.5)
+                        notes.push_back({beat, length, root});
+                });
+                break;
+            case Pattern::Flowing:
+            case Pattern::Held:
+                notes.push_back({chord.startBeat, chord.beats, root});
+                break;
         }
     }
     return notes;
