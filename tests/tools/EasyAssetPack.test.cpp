@@ -151,18 +151,41 @@ TEST(EasyAssetPack, SilhouettesAreTheDarkShapesOfTheirPieces) {
         const engine::RgbaImage shadow = loadImage("EasyMode/" + name + "_sd.png");
         ASSERT_EQ(shadow.width, piece.width);
         ASSERT_EQ(shadow.height, piece.height);
-        int covered = 0, mismatched = 0;
-        for (std::size_t at = 0; at < piece.pixels.size(); at += 4) {
-            const int pieceAlpha = piece.pixels[at + 3], shadowAlpha = shadow.pixels[at + 3];
-            // Where the piece is, the shadow is; a little lighter, so the scene shows through it.
-            mismatched += (pieceAlpha == 0) != (shadowAlpha == 0) || shadowAlpha > pieceAlpha;
-            if (shadowAlpha > 128) {
-                ++covered;
-                EXPECT_LT(shadow.pixels[at] + shadow.pixels[at + 1] + shadow.pixels[at + 2], 3 * 96);
+        const auto alphaAt = [](const engine::RgbaImage& image, int x, int y) {
+            return image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+        };
+        // Solid where the piece is solid, so nothing of the scene shows through; feathered at the rim;
+        // never further out than the feathering reaches.
+        constexpr int kFeather = 4;
+        int pieceSolid = 0, shadowSolidThere = 0, pieceRim = 0, shadowRim = 0, strayed = 0;
+        for (int y = 0; y < piece.height; ++y) {
+            for (int x = 0; x < piece.width; ++x) {
+                const int pieceAlpha = alphaAt(piece, x, y), shadowAlpha = alphaAt(shadow, x, y);
+                pieceSolid += pieceAlpha == 255;
+                shadowSolidThere += pieceAlpha == 255 && shadowAlpha == 255;
+                pieceRim += pieceAlpha > 0 && pieceAlpha < 255;
+                shadowRim += shadowAlpha > 0 && shadowAlpha < 255;
+                if (shadowAlpha > 128) {
+                    const std::size_t at = (static_cast<std::size_t>(y) * piece.width + x) * 4;
+                    EXPECT_LT(shadow.pixels[at] + shadow.pixels[at + 1] + shadow.pixels[at + 2], 3 * 96);
+                }
+                if (shadowAlpha == 0 || pieceAlpha > 0)
+                    continue;
+                bool pieceNear = false;
+                for (int dy = -kFeather; dy <= kFeather && !pieceNear; ++dy) {
+                    for (int dx = -kFeather; dx <= kFeather && !pieceNear; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        pieceNear = nx >= 0 && ny >= 0 && nx < piece.width && ny < piece.height &&
+                                    alphaAt(piece, nx, ny) > 0;
+                    }
+                }
+                strayed += !pieceNear;
             }
         }
-        EXPECT_EQ(mismatched, 0);
-        EXPECT_GT(covered, piece.width * piece.height / 5);
+        EXPECT_GT(pieceSolid, piece.width * piece.height / 5);
+        EXPECT_GT(shadowSolidThere, pieceSolid * 7 / 10);
+        EXPECT_GT(shadowRim, pieceRim);
+        EXPECT_EQ(strayed, 0);
     }
 }
 

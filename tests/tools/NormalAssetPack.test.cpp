@@ -227,3 +227,67 @@ TEST_F(NormalBoard, TheSilhouettesStandWhereNothingIsDrawn) {
         }
     }
 }
+// The separate things of a picture's props layer (suns, clouds, fish, bunting...) as bounding boxes in
+// pixel rows and columns; what touches the picture's edge or spans half its width is trim (curtains,
+// valances, frames), and what is smaller than a sparkle is left out.
+std::vector<Rect> standaloneThings(const engine::RgbaImage& props) {
+    constexpr int kSparkle = 36;
+    std::vector<char> seen(static_cast<std::size_t>(props.width) * props.height, 0);
+    std::vector<Rect> things;
+    std::vector<std::pair<int, int>> stack;
+    for (int y0 = 0; y0 < props.height; ++y0) {
+        for (int x0 = 0; x0 < props.width; ++x0) {
+            if (seen[static_cast<std::size_t>(y0) * props.width + x0] || alphaAt(props, x0, y0) == 0)
+                continue;
+            int left = x0, right = x0, top = y0, bottom = y0;
+            stack.assign(1, {x0, y0});
+            seen[static_cast<std::size_t>(y0) * props.width + x0] = 1;
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+                for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+                    if (nx < 0 || ny < 0 || nx >= props.width || ny >= props.height)
+                        continue;
+                    char& mark = seen[static_cast<std::size_t>(ny) * props.width + nx];
+                    if (!mark && alphaAt(props, nx, ny) > 0) {
+                        mark = 1;
+                        stack.push_back({nx, ny});
+                    }
+                }
+            }
+            const bool trim = left == 0 || top == 0 || right == props.width - 1 ||
+                              bottom == props.height - 1 || right - left > props.width / 2;
+            const bool sparkle = right - left < kSparkle && bottom - top < kSparkle;
+            if (!trim && !sparkle)
+                things.push_back(
+                    Rect(float(left), float(top), float(right - left + 1), float(bottom - top + 1)));
+        }
+    }
+    return things;
+}
+
+TEST_F(NormalBoard, NothingInTheSceneIsCutByTheTopEdgeOnAnyShape) {
+    std::vector<std::vector<Rect>> things;
+    for (const assetgen::NormalScene& scene : assetgen::NormalScenes::all())
+        things.push_back(
+            standaloneThings(assetgen::NormalScenes::draw(scene, assetgen::NormalScenes::Layers::PropsOnly)));
+    for (const float height : {601.f, 750.f, 834.f, 1001.f}) {
+        setScreenSize(float(kWidth), height);
+        for (int picture = 0; picture < MainScene::kPictureCount; ++picture) {
+            MainScene* level = levelOn(picture);
+            ASSERT_NE(level, nullptr);
+            const engine::Sprite* background = level->getBackground();
+            // The picture's rows that lie above the screen's top edge.
+            const Vec2 screenTop = background->convertToNodeSpace(Vec2(0.f, height));
+            const float hiddenRows = background->getContentSize().height - screenTop.y;
+            for (const Rect& thing : things[static_cast<std::size_t>(picture)]) {
+                EXPECT_GE(thing.getMinY(), hiddenRows)
+                    << MainScene::pictureName(picture) << " at 1334 x " << height << ": the thing at x "
+                    << thing.getMinX() << " to " << thing.getMaxX() << ", rows " << thing.getMinY() << " to "
+                    << thing.getMaxY();
+            }
+        }
+    }
+}

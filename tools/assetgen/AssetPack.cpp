@@ -9,6 +9,7 @@
 #include "families/BallGamePictures.h"
 #include "families/BuildSettingsFile.h"
 #include "families/DemoAssets.h"
+#include "families/DesktopAssets.h"
 #include "families/EasyBackgrounds.h"
 #include "families/EasyBoardPictures.h"
 #include "families/EasyPieces.h"
@@ -59,6 +60,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<LoadingOverlay>());
     list.push_back(std::make_unique<DemoAssets>());
     list.push_back(std::make_unique<HouseAdPictures>());
+    list.push_back(std::make_unique<DesktopAssets>());
     return list;
 }
 

@@ -1,8 +1,11 @@
 #include "Canvas.h"
 
+#include <cairo-svg.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "Palette.h"
 
@@ -42,12 +45,28 @@ void bleedEdgeColours(engine::RgbaImage& image) {
     }
 }
 
+// Cairo names a document's outer group after a count of every surface the process has made, which
+// would make the same drawing differ from run to run; nothing refers to that name, so it gets a fixed one.
+std::string withSteadyGroupName(const std::string& text) {
+    constexpr std::string_view kCounted = "id=\"surface";
+    const std::size_t at = text.find(kCounted);
+    if (at == std::string::npos)
+        return text;
+    const std::size_t digits = at + kCounted.size();
+    const std::size_t end = text.find('"', digits);
+    return end == std::string::npos ? text : text.substr(0, digits) + "1" + text.substr(end);
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height)
+    : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height)), width,
+             height) {}
+
+Canvas::Canvas(cairo_surface_t* surface, int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      surface_(surface),
       cairo_(cairo_create(surface_)) {
     cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_GOOD);
     cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
@@ -225,6 +244,48 @@ void Canvas::face(double cx, double cy, double size) {
     cairo_new_path(cairo_);
     cairo_arc(cairo_, cx, cy + 6 * s, 13 * s, kPi * 0.2, kPi * 0.8);
     stroke(palette::kInk, 4 * s);
+}
+
+void Canvas::picture(const engine::RgbaImage& image, double x, double y) {
+    if (image.width <= 0 || image.height <= 0)
+        return;
+    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    unsigned char* data = cairo_image_surface_get_data(source);
+    const int stride = cairo_image_surface_get_stride(source);
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            const uint8_t* in = &image.pixels[(static_cast<std::size_t>(row) * image.width + column) * 4];
+            const uint32_t alpha = in[3];
+            const auto premultiplied = [alpha](uint8_t channel) { return (channel * alpha + 127) / 255; };
+            const uint32_t pixel =
+                alpha << 24 | premultiplied(in[0]) << 16 | premultiplied(in[1]) << 8 | premultiplied(in[2]);
+            std::memcpy(data + static_cast<std::ptrdiff_t>(row) * stride + column * 4, &pixel, 4);
+        }
+    }
+    cairo_surface_mark_dirty(source);
+    cairo_set_source_surface(cairo_, source, x, y);
+    cairo_paint(cairo_);
+    cairo_surface_destroy(source);
+}
+
+std::string Canvas::drawSvg(int width, int height, const std::function<void(Canvas&)>& paint) {
+    std::string text;
+    const cairo_write_func_t append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append, &text, width, height);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    // The canvas gives its surface up when it goes; keep it until the document is written out.
+    cairo_surface_reference(surface);
+    {
+        Canvas canvas(surface, width, height);
+        paint(canvas);
+    }
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok ? withSteadyGroupName(text) : std::string();
 }
 
 engine::RgbaImage Canvas::toImage() const {

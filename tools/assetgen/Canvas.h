@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <functional>
+#include <string>
+
 #include "Rgba.h"
 #include "engine/formats/EncipheredImage.h"
 
@@ -67,13 +70,23 @@ public:
     // A soft white shine, an ellipse fading out at its rim.
     void shine(double cx, double cy, double rx, double ry, double alpha);
     void twinkleSticker(double cx, double cy, double size, const Rgba& colour);
+    // `image` (straight alpha) with its top-left corner at (x, y), under the current transform.
+    void picture(const engine::RgbaImage& image, double x, double y);
     // A smiling cartoon face (eyes with glints, blush, smile) `size` wide, centred on (cx, cy).
     void face(double cx, double cy, double size);
 
     // The picture as straight-alpha RGBA, rows top to bottom.
     [[nodiscard]] engine::RgbaImage toImage() const;
 
+    // What `paint` draws on a `width` × `height` canvas, as the text of a scalable SVG picture instead
+    // of pixels; empty when Cairo cannot make one.
+    [[nodiscard]] static std::string drawSvg(int width, int height,
+                                             const std::function<void(Canvas&)>& paint);
+
 private:
+    // A canvas drawing onto `surface`, which it takes over.
+    Canvas(cairo_surface_t* surface, int width, int height);
+
     void setColour(const Rgba& colour) {
         cairo_set_source_rgba(cairo_, colour.r, colour.g, colour.b, colour.a);
     }

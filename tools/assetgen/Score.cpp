@@ -6,10 +6,8 @@
 #include "engine/base/Log.h"
 
 namespace assetgen {
-namespace {
 
-// Semitones above C of each letter.
-int letterOffset(char letter) {
+int Score::pitchClass(char letter) {
     switch (letter) {
         case 'C': return 0;
         case 'D': return 2;
@@ -22,34 +20,28 @@ int letterOffset(char letter) {
     }
 }
 
-template <typename Visit>
-void forEachToken(std::string_view text, Visit visit) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        const std::string_view token = text.substr(at, end - at);
-        if (!token.empty() && token != "|")
-            visit(token);
-        at = end + 1;
-    }
-}
-
-}  // namespace
-
-bool Score::readToken(std::string_view token, Token& out) {
+std::optional<Score::Timed> Score::readTimed(std::string_view token) {
     const std::size_t colon = token.find(':');
     if (colon == std::string_view::npos || colon == 0)
-        return false;
+        return std::nullopt;
     const std::string beats(token.substr(colon + 1));
     char* end = nullptr;
-    out.beats = std::strtod(beats.c_str(), &end);
-    if (end == beats.c_str() || *end != '\0' || out.beats <= 0)
+    const double value = std::strtod(beats.c_str(), &end);
+    if (end == beats.c_str() || *end != '\0' || !(value > 0))
+        return std::nullopt;
+    return Timed{token.substr(0, colon), value};
+}
+
+bool Score::readToken(std::string_view token, Token& out) {
+    const std::optional<Timed> timed = readTimed(token);
+    if (!timed)
         return false;
-    const std::string_view pitch = token.substr(0, colon);
+    out.beats = timed->beats;
+    const std::string_view pitch = timed->name;
     out.rest = pitch == "r";
     if (out.rest)
         return true;
-    const int letter = letterOffset(pitch[0]);
+    const int letter = pitchClass(pitch[0]);
     std::size_t next = 1;
     int accidental = 0;
     if (next < pitch.size() && (pitch[next] == '#' || pitch[next] == 'b'))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,27 @@ public:
     [[nodiscard]] static std::vector<ScoreNote> parse(std::string_view text);
     // The beats `text` lasts (its notes and rests).
     [[nodiscard]] static double lengthInBeats(std::string_view text);
+
+    // The parts every timed token shares: "name:beats", with beats above 0; nothing when malformed.
+    struct Timed {
+        std::string_view name;
+        double beats = 0;
+    };
+    [[nodiscard]] static std::optional<Timed> readTimed(std::string_view token);
+    // The pitch class of a note letter (C = 0 … B = 11); -1 when `letter` is not A–G.
+    [[nodiscard]] static int pitchClass(char letter);
+    // Calls `visit` with each space-separated token of `text`, skipping the bar lines.
+    template <typename Visit>
+    static void forEachToken(std::string_view text, Visit visit) {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            const std::string_view token = text.substr(at, end - at);
+            if (!token.empty() && token != "|")
+                visit(token);
+            at = end + 1;
+        }
+    }
 
 private:
     struct Token {

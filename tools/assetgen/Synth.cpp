@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Score.h"
-
 namespace assetgen {
 namespace {
 
@@ -63,8 +61,13 @@ void Synth::play(double startSeconds, double frequencyHz, double amplitude, doub
 }
 
 void Synth::playScore(std::string_view score, double secondsPerBeat, double amplitude, const Timbre& timbre) {
-    for (const ScoreNote& note : Score::parse(score))
-        play(note.startBeat * secondsPerBeat, midiToHz(note.midi), amplitude,
+    playNotes(Score::parse(score), 0.0, secondsPerBeat, amplitude, timbre);
+}
+
+void Synth::playNotes(const std::vector<ScoreNote>& notes, double startSeconds, double secondsPerBeat,
+                      double amplitude, const Timbre& timbre) {
+    for (const ScoreNote& note : notes)
+        play(startSeconds + note.startBeat * secondsPerBeat, midiToHz(note.midi), amplitude,
              note.lengthBeats * secondsPerBeat, timbre);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Score.h"
 #include "Timbre.h"
 
 namespace assetgen {
@@ -25,6 +26,9 @@ public:
 
     // Plays every note of `score` (the Score notation), beat 0 at the buffer's start.
     void playScore(std::string_view score, double secondsPerBeat, double amplitude, const Timbre& timbre);
+    // Plays `notes` with their beat 0 at `startSeconds`.
+    void playNotes(const std::vector<ScoreNote>& notes, double startSeconds, double secondsPerBeat,
+                   double amplitude, const Timbre& timbre);
 
     // The mix scaled so its loudest sample is `peak` (silence stays silent).
     [[nodiscard]] std::vector<float> render(double peak = 0.8) const;

@@ -26,6 +26,12 @@ struct Timbre {
 
     // A music-box tine: quick pluck, long bright ring.
     [[nodiscard]] static Timbre musicBox();
+    // A soft plucked string for broken chords: rounder and shorter than the music box.
+    [[nodiscard]] static Timbre harp();
+    // A breathy, nearly pure whistle that swells in and holds: the bridge's gentle melody.
+    [[nodiscard]] static Timbre ocarina();
+    // A warm, slowly swelling wash of a chord tone that hardly fades while held.
+    [[nodiscard]] static Timbre pad();
     // A round, quiet low voice for accompaniment.
     [[nodiscard]] static Timbre softBass();
     // A short rounded "pop" that drops in pitch: the button click.

@@ -63,8 +63,8 @@ namespace {
 
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 300, Rgba::hex(0x8fd6ff), Rgba::hex(0xe8f8ff));
-    Scenery::sun(canvas, 900, 100, 54);
-    Scenery::cloud(canvas, 420, 90, 180);
+    Scenery::sun(canvas, 900, 166, 54);
+    Scenery::cloud(canvas, 420, 142, 180);
     for (const auto& [x, y] : {std::pair{640.0, 120.0}, {700.0, 150.0}, {600.0, 170.0}}) {
         canvas.moveTo(x - 18, y);
         canvas.curveTo(x - 12, y - 10, x - 4, y - 10, x, y);

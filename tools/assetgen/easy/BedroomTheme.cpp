@@ -37,7 +37,7 @@ namespace {
 void background(Canvas& canvas) {
     Scenery::wall(canvas, 470, {Rgba::hex(0xfff0f6), Rgba::hex(0xffdcea), pal::kPink.line},
                   Rgba::hex(0xffffff, 0.45));
-    Scenery::window(canvas, 560, 70, 214, 190, Rgba::hex(0x9fd8ff), pal::kLavender);
+    Scenery::window(canvas, 560, 112, 214, 190, Rgba::hex(0x9fd8ff), pal::kLavender);
     Scenery::pictureFrame(canvas, 280, 110, 130, 110, pal::kGold, pal::kRose);
     Scenery::shelf(canvas, 880, 190, 230, pal::kWood);
     for (const auto& [x, tone] : {std::pair{900.0, pal::kSky}, {930.0, pal::kMint}, {960.0, pal::kLemon}}) {

@@ -73,12 +73,12 @@ void background(Canvas& canvas) {
             canvas.stroke(kStone.line.withAlpha(0.25), 3);
         }
     }
-    CastleTheme::archWindow(canvas, 230, 60, 150, 260);
-    CastleTheme::archWindow(canvas, 954, 60, 150, 260);
-    CastleTheme::banner(canvas, 500, 40, pal::kLavender);
-    CastleTheme::banner(canvas, 834, 40, pal::kSky);
-    torch(canvas, 417, 230);
-    torch(canvas, 917, 230);
+    CastleTheme::archWindow(canvas, 230, 90, 150, 260);
+    CastleTheme::archWindow(canvas, 954, 90, 150, 260);
+    CastleTheme::banner(canvas, 500, 86, pal::kLavender);
+    CastleTheme::banner(canvas, 834, 86, pal::kSky);
+    torch(canvas, 417, 256);
+    torch(canvas, 917, 256);
     Scenery::floorTiles(canvas, 500, {Rgba::hex(0xfff4e0), Rgba::hex(0xf2ddc0), Rgba::hex(0xc9a883)});
     // The red carpet runs from the front edge up to the middle.
     canvas.moveTo(530, 750);
@@ -93,7 +93,7 @@ void background(Canvas& canvas) {
     canvas.lineTo(722, 510);
     canvas.stroke(pal::kGold.base, 6);
     Scenery::rug(canvas, Scenery::kCentreX, 560, 230, 56, pal::kVelvet, pal::kGold);
-    Scenery::twinkles(canvas, 180, 20, 980, 300, 10, 2, pal::kWhite.withAlpha(0.8));
+    Scenery::twinkles(canvas, 180, 90, 980, 260, 10, 2, pal::kWhite.withAlpha(0.8));
     Scenery::spotlight(canvas, pal::kWhite.withAlpha(0.5));
 }
 

@@ -78,7 +78,7 @@ void background(Canvas& canvas) {
     DressingRoomTheme::vanity(canvas, 330, 560);
     DressingRoomTheme::wardrobe(canvas, 1040, 580);
     Scenery::rug(canvas, Scenery::kCentreX, 600, 260, 72, pal::kLavender, pal::kPink);
-    Scenery::twinkles(canvas, 200, 40, 900, 380, 12, 23, pal::kWhite);
+    Scenery::twinkles(canvas, 200, Scenery::kShownTop, 900, 345, 12, 23, pal::kWhite);
     Scenery::spotlight(canvas, pal::kWhite.withAlpha(0.45));
 }
 

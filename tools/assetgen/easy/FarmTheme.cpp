@@ -74,8 +74,8 @@ namespace {
 
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 470, Rgba::hex(0x9fd8ff), Rgba::hex(0xeaf8ff));
-    Scenery::sun(canvas, 700, 90, 48);
-    Scenery::cloud(canvas, 380, 100, 170);
+    Scenery::sun(canvas, 700, 160, 48);
+    Scenery::cloud(canvas, 380, 146, 170);
     Scenery::hill(canvas, 400, 330, 600, {Rgba::hex(0xdaf6c4), Rgba::hex(0xbdeaa2), Rgba::hex(0x5f9f45)});
     FarmTheme::fence(canvas, 160, 560, 470);
     FarmTheme::barn(canvas, 1110, 480);

@@ -34,9 +34,9 @@ namespace {
 
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 520, Rgba::hex(0x9fd8ff), Rgba::hex(0xe6f6ff));
-    Scenery::sun(canvas, 960, 120, 58);
-    Scenery::cloud(canvas, 330, 110, 200);
-    Scenery::cloud(canvas, 820, 80, 150);
+    Scenery::sun(canvas, 960, 168, 58);
+    Scenery::cloud(canvas, 330, 150, 200);
+    Scenery::cloud(canvas, 790, 132, 150);
     Scenery::hill(canvas, 260, 330, 520, {pal::kMint.light, pal::kMint.base, pal::kMint.line});
     Scenery::hill(canvas, 1150, 360, 480, {Rgba::hex(0xc8f5df), Rgba::hex(0x9fe6c4), pal::kMint.line});
     GardenTheme::fence(canvas, 180, 500, 470);

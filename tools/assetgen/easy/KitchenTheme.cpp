@@ -50,9 +50,9 @@ void background(Canvas& canvas) {
             canvas.fill((static_cast<int>((x + y) / 44) % 2) ? Rgba::hex(0xdff6ff) : Rgba::hex(0xffffff));
         }
     }
-    KitchenTheme::cupboard(canvas, 200, 30, 260, 170);
-    KitchenTheme::cupboard(canvas, 880, 30, 260, 170);
-    Scenery::window(canvas, 560, 60, 214, 170, Rgba::hex(0x9fd8ff), pal::kCoral);
+    KitchenTheme::cupboard(canvas, 200, 84, 260, 170);
+    KitchenTheme::cupboard(canvas, 880, 84, 260, 170);
+    Scenery::window(canvas, 560, 112, 214, 170, Rgba::hex(0x9fd8ff), pal::kCoral);
     KitchenTheme::plateRack(canvas, 1010, 370);
     // Red gingham on the table where the piece sits.
     canvas.roundedRect(-10, 520, Scenery::kWidth + 20, 240, 0);

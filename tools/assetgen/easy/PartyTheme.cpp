@@ -27,10 +27,12 @@ namespace {
 void background(Canvas& canvas) {
     Scenery::wall(canvas, 480, {Rgba::hex(0xf4ecff), Rgba::hex(0xe6d8ff), pal::kLavender.line},
                   Rgba::hex(0xffffff, 0.4));
-    Scenery::bunting(canvas, 0, 640, 30, 80, {pal::kRose, pal::kGold, pal::kSky, pal::kMint});
-    Scenery::bunting(canvas, 694, Scenery::kWidth, 30, 80, {pal::kMint, pal::kSky, pal::kGold, pal::kRose});
-    PartyTheme::balloonBunch(canvas, 300, 260);
-    PartyTheme::balloonBunch(canvas, 1110, 250);
+    Scenery::bunting(canvas, 0, 640, Scenery::kShownTop + 10, 56,
+                     {pal::kRose, pal::kGold, pal::kSky, pal::kMint});
+    Scenery::bunting(canvas, 694, Scenery::kWidth, Scenery::kShownTop + 10, 56,
+                     {pal::kMint, pal::kSky, pal::kGold, pal::kRose});
+    PartyTheme::balloonBunch(canvas, 300, 300);
+    PartyTheme::balloonBunch(canvas, 1110, 290);
     Scenery::twinkles(canvas, 150, 120, 1050, 300, 12, 11, pal::kGold.base.withAlpha(0.8));
     Scenery::floorBoards(canvas, 480, pal::kWood);
     // A round table with a party cloth, the piece stands on it.

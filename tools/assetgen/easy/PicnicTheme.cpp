@@ -68,8 +68,8 @@ void blanket(Canvas& canvas) {
 
 void background(Canvas& canvas) {
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, 460, Rgba::hex(0xa8ddff), Rgba::hex(0xeaf8ff));
-    Scenery::sun(canvas, 760, 90, 50);
-    Scenery::cloud(canvas, 420, 100, 170);
+    Scenery::sun(canvas, 760, 160, 50);
+    Scenery::cloud(canvas, 420, 146, 170);
     Scenery::cloud(canvas, 1000, 130, 140);
     Scenery::hill(canvas, 300, 340, 500, {Rgba::hex(0xe0f8c8), Rgba::hex(0xc2ecaa), kGrass.line});
     Scenery::hill(canvas, 1100, 320, 520, {Rgba::hex(0xd8f5c0), Rgba::hex(0xb6e69c), kGrass.line});
@@ -120,7 +120,8 @@ void banana(Canvas& canvas) {
     canvas.moveTo(-36, -14);
     canvas.curveTo(-30, 14, 0, 28, 30, 20);
     canvas.stroke(yellow.line.withAlpha(0.4), 2.5);
-    canvas.face(-16, 12, 26);
+    // On the thick of the curve, where the eyes and cheeks all lie on the skin.
+    canvas.face(-4, 27, 24);
 }
 
 void strawberry(Canvas& canvas) {

@@ -15,6 +15,10 @@ public:
     static constexpr double kHeight = 750;
     static constexpr double kCentreX = kWidth / 2;
     static constexpr double kCentreY = kHeight / 2;
+    // The top of the middle 601 rows, all that the widest screen would show of a picture kept at its own
+    // scale: suns, bunting and everything a child would name stay inside them; above and below is only
+    // sky, wall and floor.
+    static constexpr double kShownTop = (kHeight - 601) / 2;
 
     // A rectangle filled with a top-to-bottom gradient.
     static void gradient(Canvas& canvas, double x, double y, double width, double height, const Rgba& top,

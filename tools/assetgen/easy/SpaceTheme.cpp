@@ -37,12 +37,12 @@ void background(Canvas& canvas) {
     // A twilight sky rather than black, so the dark silhouette in the middle still stands out.
     Scenery::gradient(canvas, 0, 0, Scenery::kWidth, Scenery::kHeight, Rgba::hex(0x7c6cc8),
                       Rgba::hex(0xd9b8f2));
-    Scenery::twinkles(canvas, 20, 20, 1290, 480, 40, 13, pal::kWhite.withAlpha(0.9));
-    Scenery::twinkles(canvas, 20, 20, 1290, 480, 12, 17, pal::kLemon.light);
+    Scenery::twinkles(canvas, 20, Scenery::kShownTop, 1290, 440, 40, 13, pal::kWhite.withAlpha(0.9));
+    Scenery::twinkles(canvas, 20, Scenery::kShownTop, 1290, 440, 12, 17, pal::kLemon.light);
     SpaceTheme::planet(canvas, 300, 140, 50, pal::kPeach, true);
     SpaceTheme::planet(canvas, 1080, 220, 36, pal::kMint, false);
-    SpaceTheme::planet(canvas, 980, 90, 18, pal::kPink, false);
-    for (const auto& [x, y, len] : {std::tuple{560.0, 80.0, 120.0}}) {
+    SpaceTheme::planet(canvas, 980, 122, 18, pal::kPink, false);
+    for (const auto& [x, y, len] : {std::tuple{560.0, 132.0, 120.0}}) {
         canvas.moveTo(x, y);
         canvas.lineTo(x - len, y - len * 0.4);
         canvas.stroke(pal::kWhite.withAlpha(0.5), 6);

@@ -54,8 +54,9 @@ void background(Canvas& canvas) {
             canvas.fill(pal::kGold.base.withAlpha(0.25));
         }
     }
-    Scenery::bunting(canvas, 0, Scenery::kWidth, 20, 70, {pal::kPink, pal::kSky, pal::kLemon, pal::kMint});
-    Scenery::window(canvas, 240, 140, 190, 170, Rgba::hex(0x9fd8ff), pal::kMint);
+    Scenery::bunting(canvas, 0, Scenery::kWidth, Scenery::kShownTop + 6, 50,
+                     {pal::kPink, pal::kSky, pal::kLemon, pal::kMint});
+    Scenery::window(canvas, 240, 180, 190, 170, Rgba::hex(0x9fd8ff), pal::kMint);
     Scenery::shelf(canvas, 900, 250, 260, pal::kWood);
     for (const auto& [x, tone] :
          {std::pair{930.0, pal::kCoral}, {1000.0, pal::kSky}, {1070.0, pal::kLemon}}) {

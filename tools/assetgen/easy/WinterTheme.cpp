@@ -60,7 +60,7 @@ void background(Canvas& canvas) {
     canvas.lineTo(820, 610);
     canvas.stroke(pal::kWhite, 5);
     for (const auto& [x, y, s] : {std::tuple{200.0, 120.0, 14.0},
-                                  {520.0, 80.0, 10.0},
+                                  {520.0, 110.0, 10.0},
                                   {800.0, 150.0, 12.0},
                                   {1100.0, 100.0, 16.0},
                                   {960.0, 300.0, 9.0},

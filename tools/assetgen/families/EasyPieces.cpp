@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "Canvas.h"
 #include "PngWriter.h"
@@ -13,9 +14,12 @@ namespace {
 
 // Enough clear pixels round a piece for the drop shadow's soft edge and for filtering when it scales.
 constexpr int kTrimMargin = 6;
-// A deep plum rather than black: dark enough to read as a hole, soft enough for the pastel scenes.
-constexpr uint8_t kShadowRgb[] = {0x3d, 0x25, 0x4a};
-constexpr double kShadowOpacity = 0.72;
+// A deep plum rather than black: dark enough to read as a hole, soft enough for the pastel scenes. The
+// shape is solid, so nothing of the scene (a horizon, a shelf edge) runs across it.
+constexpr uint8_t kShadowRgb[] = {0x4a, 0x33, 0x5c};
+// The outline is feathered over a few pixels, so the hole looks soft rather than cut out.
+constexpr int kFeatherRadius = 2;
+constexpr int kFeatherPasses = 2;
 // Pieces on the sheets rest at scale 0.3, so a 4096-wide texture keeps the three sheets few and sharp.
 constexpr int kSheetMaxSide = 4096;
 
@@ -34,6 +38,24 @@ Bounds opaqueBounds(const engine::RgbaImage& image) {
         }
     }
     return bounds;
+}
+
+// One pass of a box blur of `radius` along rows (step 1) or columns (step = width) of `alpha`.
+std::vector<int> boxBlurred(const std::vector<int>& alpha, int width, int height, bool alongRows,
+                            int radius) {
+    std::vector<int> out(alpha.size());
+    const int length = alongRows ? width : height, lines = alongRows ? height : width;
+    const std::size_t step = alongRows ? 1 : static_cast<std::size_t>(width);
+    for (int line = 0; line < lines; ++line) {
+        const std::size_t first = alongRows ? static_cast<std::size_t>(line) * width : line;
+        for (int i = 0; i < length; ++i) {
+            int sum = 0;
+            for (int k = std::max(0, i - radius); k <= std::min(length - 1, i + radius); ++k)
+                sum += alpha[first + k * step];
+            out[first + i * step] = sum / (2 * radius + 1);
+        }
+    }
+    return out;
 }
 
 engine::RgbaImage trimmed(const engine::RgbaImage& image) {
@@ -67,11 +89,18 @@ engine::RgbaImage EasyPieces::drawPiece(const PieceArt& art) {
 }
 
 engine::RgbaImage EasyPieces::silhouetteOf(const engine::RgbaImage& piece) {
+    std::vector<int> alpha(static_cast<std::size_t>(piece.width) * piece.height);
+    for (std::size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = piece.pixels[i * 4 + 3];
+    for (int pass = 0; pass < kFeatherPasses; ++pass) {
+        alpha = boxBlurred(alpha, piece.width, piece.height, true, kFeatherRadius);
+        alpha = boxBlurred(alpha, piece.width, piece.height, false, kFeatherRadius);
+    }
     engine::RgbaImage shadow = piece;
-    for (std::size_t at = 0; at < shadow.pixels.size(); at += 4) {
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
         std::copy(std::begin(kShadowRgb), std::end(kShadowRgb),
-                  shadow.pixels.begin() + static_cast<std::ptrdiff_t>(at));
-        shadow.pixels[at + 3] = static_cast<uint8_t>(shadow.pixels[at + 3] * kShadowOpacity + 0.5);
+                  shadow.pixels.begin() + static_cast<std::ptrdiff_t>(i * 4));
+        shadow.pixels[i * 4 + 3] = static_cast<uint8_t>(alpha[i]);
     }
     return shadow;
 }

@@ -23,7 +23,7 @@ public:
 
     // `art` drawn and trimmed to its shape plus a small clear margin.
     [[nodiscard]] static engine::RgbaImage drawPiece(const PieceArt& art);
-    // The dark shape of `piece`: same size, same outline, one dark colour.
+    // The dark shape of `piece`: same size, same outline, one solid dark colour with a feathered edge.
     [[nodiscard]] static engine::RgbaImage silhouetteOf(const engine::RgbaImage& piece);
 };
 

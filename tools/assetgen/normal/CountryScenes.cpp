@@ -82,7 +82,7 @@ void campBackdrop(Canvas& canvas) {
 
 void campProps(Canvas& canvas) {
     Scenery::twinkles(canvas, 0, 20, Kit::kWidth, 90, 18, 4, pal::kLemon.light);
-    moon(canvas, 863, 100, 26);
+    moon(canvas, 863, 150, 26);
     tent(canvas, 450, kFeet + 4, 130);
     campfire(canvas, 863, kFeet + 6);
     Scenery::pine(canvas, 34, kFeet + 10, 86, pal::kPine);
@@ -109,9 +109,9 @@ void lakeBackdrop(Canvas& canvas) {
 }
 
 void lakeProps(Canvas& canvas) {
-    Scenery::sun(canvas, 870, 100, 26);
-    Scenery::cloud(canvas, 220, 92, 140);
-    Scenery::cloud(canvas, 1120, 88, 120);
+    Scenery::sun(canvas, 870, 156, 26);
+    Scenery::cloud(canvas, 40, 122, 70);
+    Scenery::cloud(canvas, 1280, 146, 100);
     Kit::poplar(canvas, 453, kFeet, 250, pal::kLeaves);
     Kit::reeds(canvas, 868, kFeet - 6, 130);
     Kit::object(canvas, "BG7_8", 1272, 244, 64);
@@ -131,7 +131,7 @@ void gardenBackdrop(Canvas& canvas) {
 }
 
 void gardenProps(Canvas& canvas) {
-    Scenery::bunting(canvas, -20, Kit::kWidth + 20, 40, 40, {pal::kPink, pal::kLemon, pal::kSky, pal::kMint});
+    Kit::topBunting(canvas, {pal::kPink, pal::kLemon, pal::kSky, pal::kMint});
     GardenTheme::fence(canvas, 382, 510, kFeet);
     {
         const Kit::Scaled at(canvas, 446, 210, 0.5);
@@ -188,9 +188,9 @@ void farmBackdrop(Canvas& canvas) {
 }
 
 void farmProps(Canvas& canvas) {
-    Scenery::sun(canvas, 450, 100, 30);
-    Scenery::cloud(canvas, 150, 90, 120);
-    Scenery::cloud(canvas, 1000, 88, 130);
+    Scenery::sun(canvas, 450, 162, 30);
+    Scenery::cloud(canvas, 60, 124, 80);
+    Scenery::cloud(canvas, 1280, 146, 100);
     {
         const Kit::Scaled at(canvas, 450, kFeet, 0.44);
         FarmTheme::barn(canvas, 0, 0);

@@ -65,7 +65,7 @@ void farmhouseBathroomBackdrop(Canvas& canvas) {
 
 void farmhouseBathroomProps(Canvas& canvas) {
     for (const auto& [x, y, size] :
-         {std::tuple{200.0, 100.0, 50.0}, {640.0, 96.0, 40.0}, {1100.0, 104.0, 44.0}})
+         {std::tuple{640.0, 130.0, 36.0}, {880.0, 126.0, 30.0}, {1262.0, 140.0, 40.0}})
         BathroomTheme::bubbles(canvas, x, y, size);
     Kit::edgeCurtain(canvas, true, 0, 440, 72, pal::kSky);
     Kit::window(canvas, 438, 146, 112, 130, pal::kLemon, farmView);
@@ -126,7 +126,7 @@ void seasideBathroomBackdrop(Canvas& canvas) {
 
 void seasideBathroomProps(Canvas& canvas) {
     for (const auto& [x, y, size] :
-         {std::tuple{120.0, 100.0, 44.0}, {760.0, 96.0, 50.0}, {1180.0, 104.0, 40.0}})
+         {std::tuple{760.0, 138.0, 44.0}, {868.0, 150.0, 40.0}, {1262.0, 140.0, 40.0}})
         BathroomTheme::bubbles(canvas, x, y, size);
     Kit::edgeCurtain(canvas, true, 0, 440, 62, pal::kMint);
     porthole(canvas, 446, 196, 58);
@@ -196,7 +196,7 @@ void musicRoomBackdrop(Canvas& canvas) {
 void musicRoomProps(Canvas& canvas) {
     const Tone notes[] = {pal::kLavender, pal::kPink, pal::kSky, pal::kMint, pal::kGold};
     for (int i = 0; i < 12; ++i)
-        MusicRoomTheme::note(canvas, 60 + i * 110.0, 100 + (i % 3) * 12.0, 34, notes[i % 5]);
+        MusicRoomTheme::note(canvas, 60 + i * 110.0, 134 + (i % 3) * 7.0, 34, notes[i % 5]);
     Kit::edgeCurtain(canvas, true, 0, 440, 70, pal::kVelvet);
     Kit::window(canvas, 446, 146, 120, 140, pal::kVelvet, Kit::dayView);
     Kit::object(canvas, "BG14_3", 446, kFeet - 30, 78);
@@ -209,7 +209,7 @@ void bedroomBackdrop(Canvas& canvas) {
 }
 
 void bedroomProps(Canvas& canvas) {
-    for (const auto& [x, y] : {std::pair{140.0, 96.0}, {667.0, 70.0}, {1070.0, 100.0}})
+    for (const auto& [x, y] : {std::pair{447.0, 140.0}, {667.0, 118.0}, {868.0, 144.0}})
         Kit::hangingStar(canvas, x, y, 34, pal::kLemon);
     Kit::edgeCurtain(canvas, true, 0, 440, 64, pal::kPink);
     Kit::window(canvas, 443, 146, 116, 130, pal::kLavender, Kit::dayView);

@@ -88,7 +88,7 @@ void iceProps(Canvas& canvas) {
     }
     Kit::edgeCurtain(canvas, false, 0, 440, 66, pal::kLavender);
     hatStand(canvas, 1222, kFeet + 6);
-    Scenery::twinkles(canvas, 340, 60, 180, 40, 3, 11, pal::kWhite);
+    Scenery::twinkles(canvas, 340, 110, 180, 40, 3, 11, pal::kWhite);
 }
 
 void aquariumBackdrop(Canvas& canvas) {
@@ -163,9 +163,9 @@ void aquariumProps(Canvas& canvas) {
     UnderseaTheme::seaweed(canvas, 420, 258, 150);
     UnderseaTheme::seaweed(canvas, 478, 258, 100);
     UnderseaTheme::coral(canvas, 868, 262, 70, pal::kCoral);
-    Kit::object(canvas, "BG9_1", 446, 120, 64);
-    Kit::object(canvas, "BG9_1", 640, 88, 52);
-    Kit::object(canvas, "BG9_1", 1130, 74, 46);
+    Kit::object(canvas, "BG9_1", 446, 140, 64);
+    Kit::object(canvas, "BG9_1", 640, 118, 52);
+    Kit::object(canvas, "BG9_1", 1130, 136, 46);
     Kit::object(canvas, "BG9_8", 506, 250, 34);
     BathroomTheme::bubbles(canvas, 880, 180, 30);
     BathroomTheme::bubbles(canvas, 50, 176, 22);

@@ -32,9 +32,9 @@ void bedtimeBackdrop(Canvas& canvas) {
 }
 
 void bedtimeProps(Canvas& canvas) {
-    Kit::stringLights(canvas, -20, Kit::kWidth + 20, 50, 40,
+    Kit::stringLights(canvas, -20, Kit::kWidth + 20, Kit::kTopShown, 8,
                       {pal::kLemon, pal::kPink, pal::kSky, pal::kMint});
-    for (const auto& [x, y] : {std::pair{300.0, 100.0}, {667.0, 80.0}, {1000.0, 96.0}})
+    for (const auto& [x, y] : {std::pair{447.0, 150.0}, {667.0, 136.0}, {868.0, 150.0}})
         Kit::hangingStar(canvas, x, y, 36, pal::kGold);
     Kit::edgeCurtain(canvas, true, 0, 440, 70, pal::kLavender);
     Kit::window(canvas, 445, 150, 116, 130, pal::kLavender, nightView);
@@ -82,7 +82,7 @@ void kitchenPartyBackdrop(Canvas& canvas) {
 }
 
 void kitchenPartyProps(Canvas& canvas) {
-    Scenery::bunting(canvas, -20, Kit::kWidth + 20, 40, 40, {pal::kPink, pal::kSky, pal::kLemon, pal::kMint});
+    Kit::topBunting(canvas, {pal::kPink, pal::kSky, pal::kLemon, pal::kMint});
     for (const auto& [x, tone] : {std::pair{24.0, pal::kPink}, {54.0, pal::kSky}})
         streamers(canvas, x, 260, tone);
     {
@@ -102,8 +102,7 @@ void toyRoomBackdrop(Canvas& canvas) {
 }
 
 void toyRoomProps(Canvas& canvas) {
-    Scenery::bunting(canvas, -20, Kit::kWidth + 20, 40, 40,
-                     {pal::kCoral, pal::kLemon, pal::kSky, pal::kLavender});
+    Kit::topBunting(canvas, {pal::kCoral, pal::kLemon, pal::kSky, pal::kLavender});
     Kit::hangingStar(canvas, 40, 220, 40, pal::kGold);
     Scenery::shelf(canvas, 378, 214, 128, pal::kWood);
     Kit::object(canvas, "BG7_6", 414, 184, 58);

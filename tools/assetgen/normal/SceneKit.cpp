@@ -237,6 +237,12 @@ void SceneKit::column(Canvas& canvas, double cx, double top, double bottom, doub
     }
 }
 
+void SceneKit::topBunting(Canvas& canvas, std::initializer_list<Tone> flags) {
+    constexpr double kFlagScale = 0.7, kSag = 6;
+    const Scaled at(canvas, 0, kTopShown, kFlagScale);
+    Scenery::bunting(canvas, -20 / kFlagScale, (kWidth + 20) / kFlagScale, 0, kSag, flags);
+}
+
 void SceneKit::stringLights(Canvas& canvas, double x0, double x1, double y, double sag,
                             std::initializer_list<Tone> bulbs) {
     canvas.moveTo(x0, y);

@@ -15,6 +15,10 @@ class SceneKit {
 public:
     static constexpr double kWidth = NormalScenes::kPictureWidth;
     static constexpr double kHeight = NormalScenes::kPictureHeight * NormalScenes::kStretch;
+    // The highest scene unit every screen shape shows: on a 16:9 screen the top 94 lie above its edge
+    // and on the widest phones 58. Suns, clouds, fish and bunting hang below it; above it only trim
+    // and sky that the tall screens add.
+    static constexpr double kTopShown = 96;
     // Where the wall meets the floor, or the land the sky. On most screens the silhouettes stand on
     // the floor in front of it; on the widest phones they still reach below it.
     static constexpr double kFloorY = 300;
@@ -70,6 +74,8 @@ public:
     static void pottedPlant(Canvas& canvas, double cx, double feetY, double height, const Tone& pot);
     // A fluted column with a capital and a base, from `top` down to `bottom`.
     static void column(Canvas& canvas, double cx, double top, double bottom, double width, const Tone& stone);
+    // A string of small pennants just below kTopShown, short enough to end above the places.
+    static void topBunting(Canvas& canvas, std::initializer_list<Tone> flags);
     // Round bulbs on a sagging wire from (x0, y) to (x1, y).
     static void stringLights(Canvas& canvas, double x0, double x1, double y, double sag,
                              std::initializer_list<Tone> bulbs);

@@ -42,9 +42,9 @@ void beachBackdrop(Canvas& canvas) {
 }
 
 void beachProps(Canvas& canvas) {
-    Scenery::sun(canvas, 454, 100, 28);
-    Scenery::cloud(canvas, 930, 92, 130);
-    Scenery::cloud(canvas, 160, 84, 110);
+    Scenery::sun(canvas, 454, 160, 28);
+    Scenery::cloud(canvas, 868, 150, 85);
+    Scenery::cloud(canvas, 1280, 146, 100);
     seagull(canvas, 640, 112, 18);
     seagull(canvas, 690, 100, 14);
     seagull(canvas, 868, 180, 16);
@@ -82,9 +82,9 @@ void seaBackdrop(Canvas& canvas) {
 void seaProps(Canvas& canvas) {
     const Tone notes[] = {pal::kPink, pal::kLemon, pal::kLavender, pal::kMint};
     for (int i = 0; i < 10; ++i)
-        MusicRoomTheme::note(canvas, 80 + i * 128.0, 124 - (i % 3) * 14.0, 30, notes[i % 4]);
-    Kit::object(canvas, "BG9_1", 300, 82, 58);
-    Kit::object(canvas, "BG9_1", 1060, 76, 50);
+        MusicRoomTheme::note(canvas, 80 + i * 128.0, 126 + (i % 3) * 2.0, 28, notes[i % 4]);
+    Kit::object(canvas, "BG9_1", 300, 124, 58);
+    Kit::object(canvas, "BG9_1", 1060, 122, 50);
     BathroomTheme::bubbles(canvas, 450, 150, 28);
     BathroomTheme::bubbles(canvas, 880, 190, 24);
     UnderseaTheme::seaweed(canvas, 40, kFeet + 20, 180);
@@ -111,10 +111,10 @@ void streamBackdrop(Canvas& canvas) {
 }
 
 void streamProps(Canvas& canvas) {
-    Scenery::cloud(canvas, 300, 90, 130);
-    Scenery::cloud(canvas, 1000, 84, 110);
-    Clipart::butterfly(canvas, 667, 104, 40, pal::kPink);
-    Clipart::butterfly(canvas, 880, 150, 34, pal::kLemon);
+    Scenery::cloud(canvas, 447, 150, 120);
+    Scenery::cloud(canvas, 1280, 140, 100);
+    Clipart::butterfly(canvas, 868, 140, 36, pal::kPink);
+    Clipart::butterfly(canvas, 36, 210, 28, pal::kLemon);
     Scenery::pine(canvas, 34, kFeet - 10, 90, pal::kPine);
     Scenery::tree(canvas, 445, kFeet - 10, 170, pal::kLeaves);
     Kit::reeds(canvas, 874, kFeet + 30, 140);
