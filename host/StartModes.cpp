@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "dressup/HardMode.h"
 #include "engine/audio/AudioEngine.h"
 #include "host/CelebrationPreview.h"
 #include "puzzle/EasyMode.h"
@@ -32,6 +33,12 @@ engine::Scene* normalMode() {
     return MainScene::createScene();
 }
 
+engine::Scene* hardMode() {
+    prepareMode(AudioManager::backgroundMusic3);
+    AudioManager::choosedHard = true;
+    return HardMode::createScene();
+}
+
 StartModes::SceneFactory celebration(CelebrationPreview::Variant variant) {
     return [variant] {
         prepareMode(AudioManager::backgroundMusic);
@@ -45,6 +52,7 @@ const std::map<std::string, StartModes::SceneFactory>& factories() {
         {"home", HomePlaceholderScene::createScene},
         {"easy", easyMode},
         {"normal", normalMode},
+        {"hard", hardMode},
         {"celebration-balls", celebration(CelebrationPreview::Variant::Balls)},
         {"celebration-effects", celebration(CelebrationPreview::Variant::Effects)},
         {"celebration-poppers", celebration(CelebrationPreview::Variant::Poppers)},

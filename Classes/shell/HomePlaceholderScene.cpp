@@ -1,5 +1,6 @@
 #include "shell/HomePlaceholderScene.h"
 
+#include "dressup/HardMode.h"
 #include "engine/actions/EaseSineInOut.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
@@ -44,6 +45,10 @@ bool HomePlaceholderScene::init() {
                   [] { ModeLauncher::launch(EasyMode::createScene, AudioManager::backgroundMusic); });
     addModeButton("NormalMode/hoa1.png", Vec2(visible.width * 0.62f, visible.height * 0.22f),
                   [] { ModeLauncher::launch(MainScene::createScene, AudioManager::backgroundMusic2); });
+    addModeButton("HardMode/Res/party1.png", Vec2(visible.width * 0.86f, visible.height * 0.22f), [] {
+        AudioManager::choosedHard = true;
+        ModeLauncher::launch(HardMode::createScene, AudioManager::backgroundMusic3);
+    });
     return true;
 }
 

@@ -9,7 +9,7 @@ class Scene;
 }
 
 // Stands in for the home screen until it is built: where the loading screen hands over to, with a button
-// into easy mode and one into normal mode until the selection screen exists.
+// into each of easy, normal and hard mode until the selection screen exists.
 class HomePlaceholderScene : public engine::Layer {
 public:
     [[nodiscard]] static engine::Scene* createScene();

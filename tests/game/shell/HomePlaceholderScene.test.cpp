@@ -24,7 +24,8 @@ TEST_F(HomePlaceholderSceneTest, EachButtonEntersItsModeWithItsMusic) {
         std::string music;
     };
     const Case cases[] = {{0, "EasyMode", AudioManager::backgroundMusic},
-                          {1, "MainScene", AudioManager::backgroundMusic2}};
+                          {1, "MainScene", AudioManager::backgroundMusic2},
+                          {2, "HardMode", AudioManager::backgroundMusic3}};
     for (const Case& c : cases) {
         runScene(HomePlaceholderScene::createScene());
         std::vector<engine::Node*> buttons;
@@ -33,9 +34,9 @@ TEST_F(HomePlaceholderSceneTest, EachButtonEntersItsModeWithItsMusic) {
             if (dynamic_cast<engine::Button*>(child))
                 buttons.push_back(child);
         }
-        ASSERT_EQ(buttons.size(), 2u);
+        ASSERT_EQ(buttons.size(), 3u);
         tap(buttons[c.button]->getPosition());
-        tap(buttons[1 - c.button]->getPosition());  // a second tap changes nothing
+        tap(buttons[(c.button + 1) % buttons.size()]->getPosition());  // a second tap changes nothing
         step(1.2f);
         EXPECT_EQ(engine::SceneDumper::sceneClass(engine::Director::getInstance()->getRunningScene()),
                   c.mode);
