@@ -140,6 +140,8 @@ constexpr float kDropBlockSlideHeights = 2.5f;
 
 // --- The photo ---
 constexpr int kPhotoPopupZ = 1500;
+// The ball game's balls and poppers are drawn scene-wide above the rest; the popup must be above them.
+constexpr float kPhotoPopupGlobalZ = 300.f;
 constexpr int kPhotoShadeZ = 1997;
 constexpr int kPhotoZ = 2000;
 constexpr double kPhotoShadeStretch = 1.3;
@@ -219,6 +221,13 @@ engine::EventListenerTouchOneByOne* swallowingListener(
         return onBegan(touch, event->getCurrentTarget());
     };
     return listener;
+}
+
+// The whole subtree at one scene-wide order, so it keeps its own drawing order inside.
+void raiseOverEverything(engine::Node* node) {
+    node->setGlobalZOrder(kPhotoPopupGlobalZ);
+    for (engine::Node* child : node->getChildren())
+        raiseOverEverything(child);
 }
 
 std::string filled(const char* pattern, const std::string& name) {
@@ -1013,6 +1022,7 @@ void HardMode::takingSpriteOnTex(engine::RenderTexture* photo, const engine::Siz
     engine::log("%s", sizes.log);
     addPhotoFrame(photoImage, sizes);
     addPhotoButtons(photoImage, sizes.buttonScale);
+    raiseOverEverything(photoPopup);
 }
 
 void HardMode::addPhotoFrame(Sprite* photo, const PhotoFrameSizes& sizes) {

@@ -74,6 +74,12 @@ protected:
         }
         return nullptr;
     }
+    static float highestGlobalZ(const engine::Node* node) {
+        float highest = node->getGlobalZOrder();
+        for (const engine::Node* child : node->getChildren())
+            highest = std::max(highest, highestGlobalZ(child));
+        return highest;
+    }
     static engine::Node* menuOf(const HardMode* level) { return level->getChildByName(HardMode::kMenuName); }
     static engine::Node* cameraOf(const HardMode* level) {
         return level->getChildByName(HardMode::kCameraName);
@@ -120,6 +126,9 @@ TEST_F(HardModePhotoTest, ThePhotoIsTakenWithoutTheButtonsAndSavedBeforeTheGalle
     ASSERT_NE(level->getPhotoPopup(), nullptr);
     EXPECT_TRUE(photoOf(level)->isFlippedY());
     EXPECT_FLOAT_EQ(photoOf(level)->getScale(), 0.86f);
+    const engine::Node* balls = findByClass("BallEndGame", level);
+    ASSERT_NE(balls, nullptr);
+    EXPECT_GT(photoOf(level)->getGlobalZOrder(), highestGlobalZ(balls)) << "drawn over the balls and poppers";
 }
 
 TEST_F(HardModePhotoTest, ShareWorksOnceAndClosingBringsTheButtonsBackButNotTheCamera) {
