@@ -150,6 +150,20 @@ TEST_F(HardModeTest, ARightDropPlacesWithTheSparkleAndAWrongOneFails) {
     EXPECT_EQ(first->getPosition(), home);
 }
 
+TEST_F(HardModeTest, EveryDropBlocksTheBoardUntilThePiecesAreBack) {
+    HardMode* level = playDoll(0, piecesNamed({}, 3));
+    const Vec2 start = worldOf(level->getPieces()[0]);
+    drag(start, start + Vec2(0.f, -40.f), 0.2f);
+    touchBegan(waitingOf(level, 1));
+    touchEnded(waitingOf(level, 1));
+    EXPECT_TRUE(logged("Click helper2, helper1"));
+    EXPECT_FALSE(logged("Tag: 2 "));
+    step(0.35f);
+    touchBegan(waitingOf(level, 1));
+    EXPECT_TRUE(logged("Tag: 2 ")) << "free again once both blockers have slid past";
+    touchEnded(waitingOf(level, 1));
+}
+
 TEST_F(HardModeTest, TheWinFiresOnceAndTheEndButtonsComeAtTheTimersPace) {
     HardMode* level = playDoll(0, piecesNamed({}, 3));
     engine::AudioEngine::clearPlayLog();
@@ -381,21 +395,19 @@ TEST_F(HardModeTest, TheMenuLeavesThroughAnInterstitialAndLocksTheOtherButtons) 
 }
 
 TEST_F(HardModeTest, PickingTheCurrentDollInThePickerStartsANewLevelWithHer) {
-    HardMode* level = playDoll(6, piecesNamed({}, 3));
+    HardMode* level = playDoll(1, piecesNamed({}, 3));
     tap(level->getChildByName(HardListPrincess::kListButtonName)->getPosition());
     auto* picker = dynamic_cast<HardListPrincess*>(findByClass("HardListPrincess", level));
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->getToggleCount(), 1);
-    auto* strip = level->getChildByName(HardListPrincess::kStripName);
-    ASSERT_NE(strip, nullptr);
-    // Entry 6 may lie beyond the strip's visible part: pick it as its touch handler would hear it.
-    picker->btnTouchEvent(picker->getItemButtons()[6], engine::Widget::TouchEventType::Ended);
-    frames(2);
+    step(0.5f);
+    tap(picker->getItemButtons()[1]->convertToWorldSpaceAR(Vec2()));
+    frames(1);
     EXPECT_EQ(scene(), "TransitionFade");
     step(1.2f);
     auto* next = mainLayer<HardMode>();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, level);
-    EXPECT_EQ(next->getChosenDoll(), 6);
+    EXPECT_EQ(next->getChosenDoll(), 1);
     EXPECT_EQ(AudioManager::current_hard_index, 2) << "the pick used up a step";
 }
