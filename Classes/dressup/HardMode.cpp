@@ -678,7 +678,10 @@ void HardMode::placePiece(size_t index) {
     if (placedCount != 0 && AudioManager::choosedHard)
         AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideHard, pieces.front(), body, this);
     AudioManager::playEffect("Music/magic6.mp3");
-    if (piece == selectedNode)
+    // A named piece goes back to its own order: the guide hand may have lifted it when the touch began.
+    if (const auto base = HardPieceRules::baseZOrder(piece->getName()))
+        piece->setLocalZOrder(*base);
+    else if (piece == selectedNode)
         piece->setLocalZOrder(savedBaseZOrder);
     if (const auto z = HardPieceRules::placedZOrder(piece->getName()))
         piece->setLocalZOrder(*z);

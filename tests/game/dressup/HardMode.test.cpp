@@ -251,6 +251,18 @@ TEST_F(HardModeTest, ANearTopPieceKeepsTheOrderAnEarlierDragLeftIt) {
     EXPECT_EQ(piece->getLocalZOrder(), 100) << "stays above the ordinary pieces at 19";
 }
 
+TEST_F(HardModeTest, AWingTheGuideHandLiftedIsPlacedBehindTheBody) {
+    engine::UserDefault::getInstance()->setBoolForKey(SettingsKeys::kGuideHard, false);
+    HardMode* level = playDoll(1, piecesNamed({"Canh"}, 3));
+    engine::Sprite* wing = level->getPieces()[0];
+    EXPECT_EQ(wing->getLocalZOrder(), 1001) << "lifted by the guide";
+    placePiece(level, 0);
+    EXPECT_EQ(wing->getLocalZOrder(), -1);
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kGuideHard, false))
+        << "the first placement ends the guide for good";
+    EXPECT_EQ(level->getChildByTag(AudioManager::kGuideHandTag), nullptr);
+}
+
 TEST_F(HardModeTest, PictureSwapsShowTheAwayPictureOnlyWhileAway) {
     struct Case {
         int doll;
