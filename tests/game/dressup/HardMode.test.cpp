@@ -353,6 +353,86 @@ TEST_F(HardModeTest, StagesAndCurtainsFollowTheBackground) {
     EXPECT_FALSE(startLevel()->hasCurtainVariant());
 }
 
+TEST_F(HardModeTest, TheDollStandsByTheScreensShape) {
+    struct Case {
+        float height;
+        float dollY;
+        const char* log;
+    };
+    const Case cases[] = {{750.f, 395.f, "ti le Iphone6"},
+                          {601.f, 320.5f, "ti le Iphone6"},
+                          {1001.f, 470.5f, ""},
+                          {889.f, 424.5f, "ti le Iphone4"}};  // 2:3, between 0.65 and 0.7
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        setScreenSize(1334.f, c.height);
+        HardMode* level = playDoll(0, piecesNamed({}, 3));
+        EXPECT_FLOAT_EQ(level->getDollLayout()->getPositionX(), 667.f);
+        EXPECT_FLOAT_EQ(level->getDollLayout()->getPositionY(), c.dollY);
+        EXPECT_TRUE(*c.log == '\0' || logged(c.log)) << c.log;
+    }
+}
+
+TEST_F(HardModeTest, TheCurtainsComeInAtTheStartAndFadeAtTheWin) {
+    struct Part {
+        int tag;
+        const char* picture;
+        int width;
+        int height;
+    };
+    const Part parts[] = {{220, "curtain_top", 1334, 120},
+                          {221, "curtain_left", 150, 700},
+                          {222, "bg_choose_left", 120, 300},
+                          {223, "curtain_right", 150, 700},
+                          {224, "bg_choose_right", 120, 300}};
+    for (const Part& part : parts) {
+        for (const char* variant : {"", "2"})
+            writePicture(std::string("HardMode/Res/") + part.picture + variant + ".png", part.width,
+                         part.height);
+    }
+    struct Case {
+        float height;
+        int doll;  // 0 stands on the first stage, 12 in the theatre with the second curtains
+        const char* suffix;
+        float panelDrop;
+    };
+    for (const Case& c : {Case{750.f, 0, "", 40.f}, Case{1001.f, 12, "2", 90.f}}) {
+        SCOPED_TRACE(c.height);
+        setScreenSize(1334.f, c.height);
+        const float w = 1334.f;
+        const float h = c.height;
+        writeDoll(HardMode::dollNames()[static_cast<size_t>(c.doll)], piecesNamed({}, 3));
+        nextDollIs(c.doll);
+        HardMode* level = startLevel();
+        const auto* left = dynamic_cast<engine::Sprite*>(level->getChildByTag(221));
+        ASSERT_NE(left, nullptr);
+        EXPECT_FLOAT_EQ(left->getPositionX(), 75.f - w / 2.f) << "starts off screen";
+        EXPECT_EQ(left->getTextureFileName(), std::string("HardMode/Res/curtain_left") + c.suffix + ".png");
+        step(2.05f);
+        const Vec2 rest[] = {{w / 2.f, h - 60.f},
+                             {75.f, h / 2.f},
+                             {60.f, h / 2.f - c.panelDrop},
+                             {w - 75.f, h / 2.f},
+                             {w - 60.f, h / 2.f - c.panelDrop}};
+        for (size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(parts[i].picture);
+            const engine::Node* part = level->getChildByTag(parts[i].tag);
+            EXPECT_NEAR(part->getPositionX(), rest[i].x, 0.01f);
+            EXPECT_NEAR(part->getPositionY(), rest[i].y, 0.01f);
+        }
+        EXPECT_FLOAT_EQ(left->getScaleY(), h / 700.f) << "stretched over the height";
+        EXPECT_FLOAT_EQ(level->getChildByTag(220)->getScaleY(), 1.3f);
+        EXPECT_NE(level->getChildByTag(220)->getSkewX(), 0.f) << "the top one sways";
+
+        step(kOpeningSeconds - 2.05f);
+        for (int placed = 0; placed < 3; ++placed)
+            placePiece(level, 0);
+        step(0.5f);
+        for (const Part& part : parts)
+            EXPECT_EQ(level->getChildByTag(part.tag)->getOpacity(), 0) << part.picture;
+    }
+}
+
 TEST_F(HardModeTest, DollsComeInAShuffledCycleAndAHandPickUsesAStep) {
     std::set<int> seen;
     for (int level = 0; level < HardMode::kDollCount; ++level)
