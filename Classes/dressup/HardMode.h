@@ -120,7 +120,6 @@ public:
     [[nodiscard]] engine::Sprite* getNextButton() const { return nextButton; }
     [[nodiscard]] engine::Sprite* getReplayButton() const { return replayButton; }
     [[nodiscard]] engine::Node* getPhotoPopup() const { return photoPopup; }
-    [[nodiscard]] engine::Sprite* getBlocker(int index) const { return blockers[index]; }
 
 protected:
     HardMode() = default;
