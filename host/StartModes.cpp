@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/CelebrationPreview.h"
+#include "shell/AudioManager.h"
 #include "shell/HomePlaceholderScene.h"
 #include "shell/LoadScene.h"
 #include "shell/LoadingGroups.h"
@@ -13,6 +14,9 @@ namespace {
 
 // What the loading screens would have done before a mode: every sheet in, the mode's music on.
 void prepareMode(GameMode mode) {
+    // The dress-up signs mark their pick before the overlay runs.
+    AudioManager::choosedHard = AudioManager::choosedHard || mode == GameMode::Hard;
+    AudioManager::choosedHardest = AudioManager::choosedHardest || mode == GameMode::Hardest;
     LoadingGroups::loadAll();
     ModeLauncher::loadSheets(mode);
     ModeLauncher::playModeMusic(mode);

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
+#include "dressup/HardMode.h"
 #include "dressup/HardModeUpdate.h"
 #include "puzzle/EasyMode.h"
 #include "puzzle/MainScene.h"
@@ -37,6 +38,7 @@ const std::map<GameMode, ModeLauncher::SceneFactory>& sceneMakers() {
     static const std::map<GameMode, ModeLauncher::SceneFactory> makers = {
         {GameMode::Easy, EasyMode::createScene},
         {GameMode::Normal, MainScene::createScene},
+        {GameMode::Hard, HardMode::createScene},
         {GameMode::Hardest, HardModeUpdate::createScene},
     };
     return makers;
