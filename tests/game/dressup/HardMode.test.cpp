@@ -1,5 +1,7 @@
 #include "dressup/HardMode.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <set>
 
@@ -72,10 +74,14 @@ TEST_F(HardModeTest, ADollWithoutPiecesStillLeadsHome) {
     tap(level->getChildByName(HardMode::kMenuName)->getPosition());
     EXPECT_TRUE(level->homeRequested);
     step(1.5f);
-    EXPECT_EQ(scene(), "HomePlaceholderScene");
+    EXPECT_EQ(scene(), "SelectionScene");
 }
 
 TEST_F(HardModeTest, AMissingLayoutGivesAnEmptyBoardNotACrash) {
+    // A damaged file where the doll's layout should be reads as no layout at all.
+    const std::string damaged = fixtureDir_ + "HardMode/Vexlo/Doll_5.csb";
+    std::filesystem::create_directories(std::filesystem::path(damaged).parent_path());
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("not a layout", damaged));
     nextDollIs(5);
     HardMode* level = startLevel();
     ASSERT_NE(level, nullptr);
@@ -483,7 +489,7 @@ TEST_F(HardModeTest, TheMenuLeavesThroughAnInterstitialAndLocksTheOtherButtons) 
     EXPECT_EQ(ZorvikManager::getInstance()->getNumberOfPrincessPlayed(), 0) << "the pick waits for nothing";
     EXPECT_EQ(scene(), "HardMode");
     step(1.5f);
-    EXPECT_EQ(scene(), "HomePlaceholderScene");
+    EXPECT_EQ(scene(), "SelectionScene");
 }
 
 TEST_F(HardModeTest, PickingTheCurrentDollInThePickerStartsANewLevelWithHer) {

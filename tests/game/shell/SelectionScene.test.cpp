@@ -121,7 +121,7 @@ TEST_F(SelectionSceneTest, EachSignLeadsThroughTheOverlayToItsMode) {
     };
     const Case cases[] = {{kEasy, "EasyMode", nullptr},
                           {kNormal, "MainScene", nullptr},
-                          {kHard, "SelectionScene", &AudioManager::choosedHard},
+                          {kHard, "HardMode", &AudioManager::choosedHard},
                           {kHardest, "HardModeUpdate", &AudioManager::choosedHardest}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sign);
@@ -139,7 +139,6 @@ TEST_F(SelectionSceneTest, EachSignLeadsThroughTheOverlayToItsMode) {
             EXPECT_NE(now->getSignLayer(), nullptr) << "the new screen's signs answer again";
         }
     }
-    EXPECT_TRUE(logged("ModeLauncher: hard mode is not in this build yet"));
 }
 
 TEST_F(SelectionSceneTest, TheWingsWearTheSkinOfTheLanguage) {
