@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -137,10 +138,26 @@ LetterGlyph TrueTypeFont::measureOnly(const std::u32string& letter) const {
     LetterGlyph glyph;
     if (LetterClass::of(letter.front()) == LetterKind::LineBreak)
         return glyph;
+    // The pen moves by the glyphs' own advances: the rendered width also holds any overhang (an "f"'s
+    // hook), which would open gaps between letters.
+    bool measured = true;
+    for (size_t i = 0; i < letter.size(); ++i) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font_, letter[i], &minX, &maxX, &minY, &maxY, &advance) != 0) {
+            measured = false;
+            break;
+        }
+        glyph.advance += static_cast<float>(advance);
+        // A picture starting left of the pen is drawn from its own left edge.
+        if (i == 0)
+            glyph.offset.x = static_cast<float>(std::min(minX, 0));
+    }
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(font_, Utf8::encode(letter).c_str(), &width, &height) == 0)
+    if (!measured && TTF_SizeUTF8(font_, Utf8::encode(letter).c_str(), &width, &height) == 0) {
         glyph.advance = static_cast<float>(width);
+        glyph.offset.x = 0.f;
+    }
     return glyph;
 }
 
