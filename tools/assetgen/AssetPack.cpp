@@ -14,6 +14,8 @@
 #include "families/EasyPieces.h"
 #include "families/HomeAssets.h"
 #include "families/HomeSheets.h"
+#include "families/InfoFonts.h"
+#include "families/LanguageFiles.h"
 #include "families/LoadingSheets.h"
 #include "families/MusicLoops.h"
 #include "families/NormalBackgrounds.h"
@@ -45,6 +47,8 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<BallRoadLayout>());
     list.push_back(std::make_unique<AdConfiguration>());
     list.push_back(std::make_unique<DemoAssets>());
+    list.push_back(std::make_unique<LanguageFiles>());
+    list.push_back(std::make_unique<InfoFonts>());
     return list;
 }
 
