@@ -185,9 +185,16 @@ void Label::updateContent() {
         sprite->setContentSize(picture);
         sprite->setPosition(lineLeft + place.x + glyph.offset.x + picture.width / 2,
                             lineTop - glyph.offset.y - picture.height / 2);
+        sprite->setGlobalZOrder(getGlobalZOrder());
         addChild(sprite);
         letters_.push_back({sprite, glyph.page});
     }
+}
+
+void Label::setGlobalZOrder(float z) {
+    Node::setGlobalZOrder(z);
+    for (const Letter& letter : letters_)
+        letter.sprite->setGlobalZOrder(z);
 }
 
 bool Label::isLetter(const Node* child) const {

@@ -73,6 +73,8 @@ public:
     // The font's page textures (empty without a font).
     [[nodiscard]] std::vector<Texture2D*> getPages() const;
 
+    // The letters draw at the label's global z (they are its picture).
+    void setGlobalZOrder(float z) override;
     // Letters page by page, then any other children.
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
 

@@ -132,6 +132,23 @@ TEST_F(LabelTest, LettersLandOnScreenInTheLabelsColour) {
     EXPECT_TRUE(colorNear(pixelAt(drawFrame(label), 64, 60), kBlack)) << "green letter under a red label";
 }
 
+TEST_F(LabelTest, LettersDrawAtTheLabelsGlobalZ) {
+    // A red label raised above a white square added after it must still show.
+    Node* root = Node::create();
+    Label* label = boxLabel("a");
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(50, 50);
+    label->setColor(Color3B{255, 0, 0});
+    root->addChild(label);
+    Sprite* cover = Sprite::create(writePng("cover.png", 40, 40, [](int, int) { return kWhite; }));
+    cover->setPosition(60, 60);
+    root->addChild(cover);
+    label->setGlobalZOrder(5);
+    label->setString("ab");
+    EXPECT_TRUE(colorNear(pixelAt(drawFrame(root), 54, 60), kRed));
+    EXPECT_FLOAT_EQ(label->getLetter(1)->getGlobalZOrder(), 5);
+}
+
 TEST_F(LabelTest, AMissingOrBrokenFontGivesNoLabelAndOneLine) {
     EXPECT_EQ(Label::createWithBMFont(writableDir() + "fonts/none.fnt", "ab"), nullptr);
     EXPECT_EQ(countLogged("not found"), 1);
