@@ -1,5 +1,8 @@
 #include "engine/text/BitmapFont.h"
 
+#include <filesystem>
+#include <map>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/textures/TextureCache.h"
@@ -7,6 +10,47 @@
 namespace engine {
 
 namespace {
+
+// Parsed fonts by full path, kept while the file on disk stays the same: a screen makes several labels
+// of one font, and reading a font is most of what making a label costs.
+struct CachedFont {
+    std::filesystem::file_time_type modified;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const BMFontData> data;
+};
+
+std::map<std::string, CachedFont>& parsedFonts() {
+    static std::map<std::string, CachedFont> fonts;
+    return fonts;
+}
+
+// The font at `path` (already found), parsed once per version of the file; null with `error` set.
+std::shared_ptr<const BMFontData> parsedFont(const std::string& file, const std::string& path,
+                                             std::string& error) {
+    std::error_code failed;
+    const auto modified = std::filesystem::last_write_time(path, failed);
+    const auto size = std::filesystem::file_size(path, failed);
+    if (failed) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    if (size > BMFontFile::kMaxFileBytes) {
+        error = "is too large";
+        return nullptr;
+    }
+    CachedFont& cached = parsedFonts()[path];
+    if (cached.data && cached.modified == modified && cached.size == size)
+        return cached.data;
+    std::optional<BMFontData> data =
+        BMFontFile::parse(FileUtils::getInstance()->getStringFromFile(file), error);
+    if (!data) {
+        parsedFonts().erase(path);
+        error = "is broken: " + error;
+        return nullptr;
+    }
+    cached = CachedFont{modified, size, std::make_shared<const BMFontData>(std::move(*data))};
+    return cached.data;
+}
 
 std::string folderOf(const std::string& file) {
     const size_t slash = file.rfind('/');
@@ -21,14 +65,10 @@ std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file, const Vec2
         log("Label: bitmap font '%s' not found", file.c_str());
         return nullptr;
     }
-    if (files->getFileSize(file) > static_cast<long long>(BMFontFile::kMaxFileBytes)) {
-        log("Label: bitmap font '%s' is too large", file.c_str());
-        return nullptr;
-    }
     std::string error;
-    std::optional<BMFontData> data = BMFontFile::parse(files->getStringFromFile(file), error);
+    const std::shared_ptr<const BMFontData> data = parsedFont(file, files->fullPathForFilename(file), error);
     if (!data) {
-        log("Label: bitmap font '%s' is broken: %s", file.c_str(), error.c_str());
+        log("Label: bitmap font '%s' %s", file.c_str(), error.c_str());
         return nullptr;
     }
     std::vector<RefPtr<Texture2D>> pages;
@@ -40,11 +80,11 @@ std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file, const Vec2
         }
         pages.emplace_back(texture);
     }
-    return std::unique_ptr<BitmapFont>(new BitmapFont(file, std::move(*data), std::move(pages), imageOffset));
+    return std::unique_ptr<BitmapFont>(new BitmapFont(file, data, std::move(pages), imageOffset));
 }
 
-BitmapFont::BitmapFont(std::string file, BMFontData data, std::vector<RefPtr<Texture2D>> pages,
-                       const Vec2& imageOffset)
+BitmapFont::BitmapFont(std::string file, std::shared_ptr<const BMFontData> data,
+                       std::vector<RefPtr<Texture2D>> pages, const Vec2& imageOffset)
     : file_(std::move(file)), data_(std::move(data)), pages_(std::move(pages)), imageOffset_(imageOffset) {}
 
 std::vector<std::u32string> BitmapFont::splitLetters(const std::u32string& text) const {
@@ -64,8 +104,8 @@ std::vector<LetterGlyph> BitmapFont::glyphsFor(const std::vector<std::u32string>
 }
 
 LetterGlyph BitmapFont::glyphOf(char32_t codepoint) {
-    const auto it = data_.glyphs.find(codepoint);
-    if (it == data_.glyphs.end()) {
+    const auto it = data_->glyphs.find(codepoint);
+    if (it == data_->glyphs.end()) {
         if (codepoint != '\n' && reportedMissing_.insert(codepoint).second)
             log("Label: bitmap font '%s' has no glyph U+%04X", file_.c_str(),
                 static_cast<unsigned>(codepoint));
@@ -91,8 +131,8 @@ LetterGlyph BitmapFont::glyphOf(char32_t codepoint) {
 }
 
 float BitmapFont::kerning(const std::u32string& previous, const std::u32string& next) const {
-    const auto it = data_.kernings.find({previous.back(), next.front()});
-    return it == data_.kernings.end() ? 0.f : static_cast<float>(it->second);
+    const auto it = data_->kernings.find({previous.back(), next.front()});
+    return it == data_->kernings.end() ? 0.f : static_cast<float>(it->second);
 }
 
 }  // namespace engine

@@ -168,6 +168,17 @@ TEST_F(LabelTest, AMissingOrBrokenFontGivesNoLabelAndOneLine) {
     EXPECT_EQ(label->getStringLength(), 2) << "a label keeps its font when a new one fails";
 }
 
+TEST_F(LabelTest, AFontFileThatChangesIsReadAgain) {
+    writePng("fonts/small.png", 16, 16, [](int, int) { return kWhite; });
+    const std::string page = "page id=0 file=\"small.png\"\nchar id=65 width=8 height=8 xadvance=10\n";
+    const std::string font = writeFile("fonts/changing.fnt", "common lineHeight=20 pages=1\n" + page);
+    EXPECT_FLOAT_EQ(Label::createWithBMFont(font, "A")->getLineHeight(), 20);
+    writeFile("fonts/changing.fnt", "common lineHeight=300 pages=1\n" + page);
+    EXPECT_FLOAT_EQ(Label::createWithBMFont(font, "A")->getLineHeight(), 300);
+    writeFile("fonts/changing.fnt", "common lineHeight=0 pages=1\n" + page);
+    EXPECT_EQ(Label::createWithBMFont(font, "A"), nullptr);
+}
+
 TEST_F(LabelTest, GlyphsOutsideTheirPageDrawNothing) {
     writePng("fonts/small.png", 16, 16, [](int, int) { return kWhite; });
     const std::string font = writeFile("fonts/small.fnt",
