@@ -3,14 +3,11 @@
 // building, no drawing).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/app/FileLoaders.h"
+#include "PackWorld.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -34,12 +31,7 @@ const std::vector<std::pair<std::string, std::string>> kInfoLines = {
 
 void setUpOnce() {
     static const bool ready = [] {
-        char pattern[] = "/tmp/princess-bench-XXXXXX";
-        FileUtils::getInstance()->setResourceRoot(PRINCESS_RESOURCES_DIR);
-        FileUtils::getInstance()->setWritablePath(mkdtemp(pattern));
-        FileLoaders::connect();
-        Director::getInstance()->setFrameSize(Size(1334.f, 750.f));
-        Director::getInstance()->setDesignResolutionSize(1334.f, 750.f, ResolutionPolicy::FixedWidth);
+        usePackWorld();
         return true;
     }();
     (void)ready;
