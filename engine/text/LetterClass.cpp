@@ -14,25 +14,17 @@ struct KindRange {
 };
 
 // Sorted by first code point; anything not listed is part of a word.
-constexpr std::array<KindRange, 18> kKindRanges = {{
-    {0x0009, 0x0009, LetterKind::Space},
-    {0x000A, 0x000A, LetterKind::LineBreak},
-    {0x0020, 0x0020, LetterKind::Space},
-    {0x0300, 0x036F, LetterKind::CombiningMark},
-    {0x0E31, 0x0E31, LetterKind::CombiningMark},
-    {0x0E34, 0x0E3A, LetterKind::CombiningMark},
-    {0x0E47, 0x0E4E, LetterKind::CombiningMark},
-    {0x1AB0, 0x1AFF, LetterKind::CombiningMark},
-    {0x1DC0, 0x1DFF, LetterKind::CombiningMark},
-    {0x200D, 0x200D, LetterKind::CombiningMark},
-    {0x20D0, 0x20FF, LetterKind::CombiningMark},
-    {0x2E80, 0x2FFF, LetterKind::Ideograph},
-    {0x3000, 0x3000, LetterKind::Space},
-    {0x3001, 0x3098, LetterKind::Ideograph},
-    {0x3099, 0x309A, LetterKind::CombiningMark},
-    {0x309B, 0x9FFF, LetterKind::Ideograph},
-    {0xF900, 0xFAFF, LetterKind::Ideograph},
-    {0xFE00, 0xFE0F, LetterKind::CombiningMark},
+constexpr std::array<KindRange, 20> kKindRanges = {{
+    {0x0009, 0x0009, LetterKind::Space},         {0x000A, 0x000A, LetterKind::LineBreak},
+    {0x0020, 0x0020, LetterKind::Space},         {0x00A0, 0x00A0, LetterKind::NoBreakSpace},
+    {0x0300, 0x036F, LetterKind::CombiningMark}, {0x0E31, 0x0E31, LetterKind::CombiningMark},
+    {0x0E34, 0x0E3A, LetterKind::CombiningMark}, {0x0E47, 0x0E4E, LetterKind::CombiningMark},
+    {0x1AB0, 0x1AFF, LetterKind::CombiningMark}, {0x1DC0, 0x1DFF, LetterKind::CombiningMark},
+    {0x200D, 0x200D, LetterKind::CombiningMark}, {0x202F, 0x202F, LetterKind::NoBreakSpace},
+    {0x20D0, 0x20FF, LetterKind::CombiningMark}, {0x2E80, 0x2FFF, LetterKind::Ideograph},
+    {0x3000, 0x3000, LetterKind::Space},         {0x3001, 0x3098, LetterKind::Ideograph},
+    {0x3099, 0x309A, LetterKind::CombiningMark}, {0x309B, 0x9FFF, LetterKind::Ideograph},
+    {0xF900, 0xFAFF, LetterKind::Ideograph},     {0xFE00, 0xFE0F, LetterKind::CombiningMark},
 }};
 
 // CJK closing punctuation, commas, stops and the long-vowel mark: a line may not start with them.

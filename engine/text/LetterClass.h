@@ -9,6 +9,7 @@ namespace engine {
 enum class LetterKind {
     Word,           // part of a word: lines break only at spaces (Latin, Cyrillic, Thai, Hangul...)
     Space,          // a break opportunity; it ends a line without being counted in its width
+    NoBreakSpace,   // a blank that keeps its neighbours on one line (French sets one before ":" and "!")
     LineBreak,      // "\n": always starts a new line; not a letter
     Ideograph,      // Han, kana and CJK punctuation: a line may break before or after it
     ClosingPunct,   // CJK closing punctuation and the long-vowel mark: never starts a line

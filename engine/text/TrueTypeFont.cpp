@@ -29,7 +29,7 @@ bool ensureLibrary() {
 
 bool isBlankLetter(const std::u32string& letter) {
     const LetterKind kind = LetterClass::of(letter.front());
-    return kind == LetterKind::Space || kind == LetterKind::LineBreak;
+    return kind == LetterKind::Space || kind == LetterKind::NoBreakSpace || kind == LetterKind::LineBreak;
 }
 
 struct SurfaceDeleter {

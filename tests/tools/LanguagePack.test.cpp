@@ -102,7 +102,9 @@ TEST(LanguagePack, TheInfoFontsHaveAGlyphForEveryCharacterOfEveryText) {
                     const auto glyph = font->glyphs.find(c);
                     ASSERT_NE(glyph, font->glyphs.end())
                         << file << " " << key << " U+" << std::hex << static_cast<unsigned>(c);
-                    const bool blank = engine::LetterClass::of(c) == engine::LetterKind::Space;
+                    const engine::LetterKind kind = engine::LetterClass::of(c);
+                    const bool blank =
+                        kind == engine::LetterKind::Space || kind == engine::LetterKind::NoBreakSpace;
                     EXPECT_EQ(hasInk(page, glyph->second), !blank)
                         << "no ink for U+" << std::hex << static_cast<unsigned>(c);
                     EXPECT_LE(glyph->second.x + glyph->second.width, page.width);

@@ -6,8 +6,8 @@
 #include "engine/text/Utf8.h"
 
 // A small bitmap font written into the test's folder: every letter an 8 × 16 white box that advances
-// the pen 10, lines 20 apart. Latin letters and the space sit on page 0, digits and a few ideographs
-// with their punctuation ("中文字。") on page 1.
+// the pen 10, lines 20 apart. Latin letters, "!" and the two spaces sit on page 0, digits and a few
+// ideographs with their punctuation ("中文字。") on page 1.
 class TextFixture : public RenderFixture {
 protected:
     static constexpr float kAdvance = 10.f;
@@ -25,7 +25,9 @@ protected:
             "info face=\"Box\" size=16\ncommon lineHeight=20 base=16 scaleW=256 scaleH=64 pages=2\n"
             "page id=0 file=\"box0.png\"\npage id=1 file=\"box1.png\"\n";
         fnt += glyphLine(U' ', 0, 0, 0);
+        fnt += glyphLine(U'\u00a0', 0, 0, 0);
         int slot = 0;
+        fnt += glyphLine(U'!', 0, slot++);
         for (char32_t c = U'A'; c <= U'Z'; ++c)
             fnt += glyphLine(c, 0, slot++);
         for (char32_t c = U'a'; c <= U'z'; ++c)

@@ -27,7 +27,7 @@ std::string InfoFonts::baseCharacters() {
     std::u32string characters;
     for (char32_t c = 0x20; c < 0x7F; ++c)
         characters += c;
-    for (char32_t c = 0xA1; c <= 0xFF; ++c)
+    for (char32_t c = 0xA0; c <= 0xFF; ++c)
         characters += c;
     return engine::Utf8::encode(characters);
 }
