@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "PackWorld.h"
 #include "engine/app/FileLoaders.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -30,13 +31,8 @@ constexpr float kStep = 0.02f;
 
 void setUpOnce() {
     static const bool ready = [] {
-        char pattern[] = "/tmp/princess-bench-XXXXXX";
-        FileUtils::getInstance()->setResourceRoot(PRINCESS_RESOURCES_DIR);
-        FileUtils::getInstance()->setWritablePath(mkdtemp(pattern));
-        FileLoaders::connect();
+        usePackWorld();
         AudioEngine::init(false);
-        Director::getInstance()->setFrameSize(Size(1334.f, 750.f));
-        Director::getInstance()->setDesignResolutionSize(1334.f, 750.f, ResolutionPolicy::FixedWidth);
         LoadingGroups::loadAll();
         ModeSheets::loadEasy();
         return true;

@@ -18,6 +18,8 @@
 #include "families/HomeSheets.h"
 #include "families/LoadingOverlay.h"
 #include "families/HouseAdPictures.h"
+#include "families/InfoFonts.h"
+#include "families/LanguageFiles.h"
 #include "families/LoadingSheets.h"
 #include "families/MusicLoops.h"
 #include "families/NormalBackgrounds.h"
@@ -61,6 +63,8 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<DemoAssets>());
     list.push_back(std::make_unique<HouseAdPictures>());
     list.push_back(std::make_unique<DesktopAssets>());
+    list.push_back(std::make_unique<LanguageFiles>());
+    list.push_back(std::make_unique<InfoFonts>());
     return list;
 }
 

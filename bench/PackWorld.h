@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "engine/app/FileLoaders.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+
+// The real asset pack behind the file utilities and a 1334 × 750 screen, with a fresh writable folder:
+// what every benchmark on the pack starts from.
+inline void usePackWorld() {
+    char pattern[] = "/tmp/princess-bench-XXXXXX";
+    engine::FileUtils::getInstance()->setResourceRoot(PRINCESS_RESOURCES_DIR);
+    engine::FileUtils::getInstance()->setWritablePath(mkdtemp(pattern));
+    engine::FileLoaders::connect();
+    engine::Director::getInstance()->setFrameSize(engine::Size(1334.f, 750.f));
+    engine::Director::getInstance()->setDesignResolutionSize(1334.f, 750.f,
+                                                             engine::ResolutionPolicy::FixedWidth);
+}
