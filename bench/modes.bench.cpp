@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/app/DirectorServices.h"
 #include "engine/app/FileLoaders.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -34,6 +35,7 @@ void setUpOnce() {
         FileUtils::getInstance()->setResourceRoot(PRINCESS_RESOURCES_DIR);
         FileUtils::getInstance()->setWritablePath(mkdtemp(pattern));
         FileLoaders::connect();
+        DirectorServices::connect();
         AudioEngine::init(false);
         Director::getInstance()->setFrameSize(Size(1334.f, 750.f));
         Director::getInstance()->setDesignResolutionSize(1334.f, 750.f, ResolutionPolicy::FixedWidth);

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,6 +31,7 @@ struct AudioEngineState {
     int nextId = 0;
     std::vector<AudioPlay> playLog;
     std::function<std::string(const std::string&)> resolver;
+    std::function<double()> clock;
 };
 
 AudioEngineState& state() {
@@ -41,6 +43,14 @@ AudioBackend& backend() {
     if (!state().backend)
         AudioEngine::init(true);
     return *state().backend;
+}
+
+double gameTime() {
+    const auto& clock = state().clock;
+    if (clock)
+        return clock();
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string resolve(const std::string& path) {
@@ -138,7 +148,7 @@ bool AudioEngine::init(bool withDevice) {
         }
         log("AudioEngine: no sound device (%s); playing silently", error.c_str());
     }
-    audio.backend = std::make_unique<SilentAudioBackend>();
+    audio.backend = std::make_unique<SilentAudioBackend>(gameTime);
     return !withDevice;
 }
 
@@ -249,6 +259,10 @@ AudioState AudioEngine::getState(int id) {
     if (!sound)
         return AudioState::Stopped;
     return sound->paused ? AudioState::Paused : AudioState::Playing;
+}
+
+void AudioEngine::setClock(std::function<double()> clock) {
+    state().clock = std::move(clock);
 }
 
 void AudioEngine::setPathResolver(std::function<std::string(const std::string&)> resolver) {

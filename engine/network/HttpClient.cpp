@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 
 namespace engine {
@@ -18,11 +17,20 @@ HttpClient*& instanceSlot() {
     return instance;
 }
 
+std::function<Scheduler*()>& mainThreadScheduler() {
+    static std::function<Scheduler*()> scheduler;
+    return scheduler;
+}
+
 long toMilliseconds(double seconds) {
     return std::max(1L, std::lround(seconds * 1000.0));
 }
 
 }  // namespace
+
+void HttpClient::setMainThreadScheduler(std::function<Scheduler*()> scheduler) {
+    mainThreadScheduler() = std::move(scheduler);
+}
 
 HttpClient* HttpClient::getInstance() {
     HttpClient*& slot = instanceSlot();
@@ -59,7 +67,8 @@ HttpClient::~HttpClient() {
 void HttpClient::send(HttpRequest request) {
     Job job;
     job.request = std::move(request);
-    job.scheduler = Director::getInstance()->getScheduler();
+    const auto& scheduler = mainThreadScheduler();
+    job.scheduler = scheduler ? scheduler() : nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.limits = limits_;
@@ -123,7 +132,9 @@ void HttpClient::deliver(Job& job, HttpResponse response) {
     if (!job.request.callback)
         return;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (stopping_) {
+    if (stopping_ || !job.scheduler) {
+        if (!job.scheduler)
+            log("HttpClient: no main-thread scheduler set up; an answer is dropped");
         dropped_.push_back(std::move(job.request.callback));
         return;
     }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/app/DirectorServices.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -39,6 +40,7 @@ void EngineHarness::SetUp() {
     const char* made = mkdtemp(pattern);
     ASSERT_NE(made, nullptr);
     writableDir_ = std::string(made) + "/";
+    engine::DirectorServices::connect();
     engine::Random::setSeed(1234);
     engine::Log::setStderrEnabled(std::getenv("PRINCESS_TEST_LOG") != nullptr);
     logSink_ = engine::Log::addSink([this](const std::string& line) { logLines_.push_back(line); });
