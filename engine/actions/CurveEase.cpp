@@ -11,21 +11,6 @@ CurveEase<Curve>* CurveEase<Curve>::make(ActionInterval* action, float value) {
 }
 
 template <EaseCurve Curve>
-CurveEase<Curve>* CurveEase<Curve>::create(ActionInterval* action) requires kTakesNothing {
-    return make(action, 0.f);
-}
-
-template <EaseCurve Curve>
-CurveEase<Curve>* CurveEase<Curve>::create(ActionInterval* action, float rate) requires kTakesRate {
-    return make(action, rate);
-}
-
-template <EaseCurve Curve>
-CurveEase<Curve>* CurveEase<Curve>::create(ActionInterval* action, float period) requires kTakesPeriod {
-    return make(action, period);
-}
-
-template <EaseCurve Curve>
 float CurveEase<Curve>::parameter() const {
     if constexpr (kTakesRate)
         return this->getRate();

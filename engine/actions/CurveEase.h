@@ -117,12 +117,18 @@ class CurveEase final : public detail::EaseBase<easeRow(Curve).parameter>::type 
 
 public:
     // Eases `action`, autoreleased; a null action is logged and gives null.
-    [[nodiscard]] static CurveEase* create(ActionInterval* action) requires kTakesNothing;
+    [[nodiscard]] static CurveEase* create(ActionInterval* action) requires kTakesNothing {
+        return make(action, 0.f);
+    }
     // Eases `action` with `rate`; a rate of 0 or less is logged and eases linearly.
-    [[nodiscard]] static CurveEase* create(ActionInterval* action, float rate) requires kTakesRate;
+    [[nodiscard]] static CurveEase* create(ActionInterval* action, float rate) requires kTakesRate {
+        return make(action, rate);
+    }
     // Eases `action` with the spring's `period`; a period of 0 or less is logged and replaced.
     [[nodiscard]] static CurveEase* create(ActionInterval* action,
-                                           float period = kSpringPeriod) requires kTakesPeriod;
+                                           float period = kSpringPeriod) requires kTakesPeriod {
+        return make(action, period);
+    }
 
     [[nodiscard]] CurveEase* clone() const override;
     // The row's reverse partner around the reversed inner action.
