@@ -89,14 +89,14 @@ void EngineHarness::touchEnded(const engine::Vec2& point, int id) {
     Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(id, point);
 }
 
-void EngineHarness::tap(const engine::Vec2& point) {
+void EngineHarness::tap(engine::Vec2 point) {
     touchBegan(point);
     frames(1);
     touchEnded(point);
     frames(1);
 }
 
-void EngineHarness::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) {
+void EngineHarness::drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
     touchBegan(from);
     const int count = std::max(1, static_cast<int>(std::lround(seconds / kStep)));
     for (int i = 1; i <= count; ++i) {
