@@ -69,6 +69,8 @@ void HttpClient::send(HttpRequest request) {
     job.request = std::move(request);
     const auto& scheduler = mainThreadScheduler();
     job.scheduler = scheduler ? scheduler() : nullptr;
+    if (!job.scheduler && job.request.callback)
+        log("HttpClient: no main-thread scheduler set up; the answer to this request will be dropped");
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.limits = limits_;
@@ -133,8 +135,6 @@ void HttpClient::deliver(Job& job, HttpResponse response) {
         return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (stopping_ || !job.scheduler) {
-        if (!job.scheduler)
-            log("HttpClient: no main-thread scheduler set up; an answer is dropped");
         dropped_.push_back(std::move(job.request.callback));
         return;
     }

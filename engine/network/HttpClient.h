@@ -23,7 +23,8 @@ class Scheduler;
 class HttpClient {
 public:
     // Where answers go back to the main thread; asked at each send. Set up with the director (the
-    // client sits below it and must not reach up for it); without one, answers are dropped with a log line.
+    // client sits below it and must not reach up for it). A request sent without one still runs, but its
+    // answer is dropped, with a log line at the send.
     static void setMainThreadScheduler(std::function<Scheduler*()> scheduler);
 
     // The one client, created on first use.
