@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/DirectorServices.h"
 #include "engine/app/FileLoaders.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -13,6 +14,7 @@ inline void usePackWorld() {
     engine::FileUtils::getInstance()->setResourceRoot(PRINCESS_RESOURCES_DIR);
     engine::FileUtils::getInstance()->setWritablePath(mkdtemp(pattern));
     engine::FileLoaders::connect();
+    engine::DirectorServices::connect();
     engine::Director::getInstance()->setFrameSize(engine::Size(1334.f, 750.f));
     engine::Director::getInstance()->setDesignResolutionSize(1334.f, 750.f,
                                                              engine::ResolutionPolicy::FixedWidth);

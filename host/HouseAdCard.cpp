@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/CurveEase.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"

@@ -3,9 +3,8 @@
 #include <cstdlib>
 
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/CurveEase.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseElasticInOut.h"
-#include "engine/actions/EaseElasticOut.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/CurveEase.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseElasticOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"

@@ -1,6 +1,6 @@
 #include "puzzle/PuzzleButtons.h"
 
-#include "engine/actions/EaseElasticInOut.h"
+#include "engine/actions/CurveEase.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"

@@ -1,6 +1,6 @@
 #include "shell/HomePlaceholderScene.h"
 
-#include "engine/actions/EaseSineInOut.h"
+#include "engine/actions/CurveEase.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/app/ApplicationDelegate.h"
+#include "engine/app/DirectorServices.h"
 #include "engine/app/GLView.h"
 #include "engine/automation/CommandQueue.h"
 #include "engine/automation/ScriptRunner.h"
@@ -35,7 +36,9 @@ std::unique_ptr<CommandQueue> openCommands(const AppOptions& options) {
 }  // namespace
 
 Application::Application(ApplicationDelegate& delegate, AppOptions options)
-    : delegate_(delegate), options_(std::move(options)) {}
+    : delegate_(delegate), options_(std::move(options)) {
+    DirectorServices::connect();
+}
 
 Application::~Application() = default;
 

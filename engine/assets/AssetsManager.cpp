@@ -10,7 +10,6 @@
 
 #include "engine/assets/ManifestReader.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scheduler/Scheduler.h"
@@ -31,6 +30,26 @@ std::function<void(const std::string&)>& searchPathHook() {
 std::function<std::string(const std::string&)>& resourceResolver() {
     static std::function<std::string(const std::string&)> resolver;
     return resolver;
+}
+
+struct MainThread {
+    std::function<Scheduler*()> scheduler;
+    std::function<EventDispatcher*()> dispatcher;
+};
+
+MainThread& mainThread() {
+    static MainThread links;
+    return links;
+}
+
+// Runs `function` on the main thread during the next frame.
+void later(std::function<void()> function) {
+    Scheduler* scheduler = mainThread().scheduler ? mainThread().scheduler() : nullptr;
+    if (!scheduler) {
+        log("AssetsManager: no main-thread scheduler set up; an event is dropped");
+        return;
+    }
+    scheduler->performFunctionInMainThread(std::move(function));
 }
 
 std::string resourcePath(const std::string& name) {
@@ -119,10 +138,6 @@ std::string assetUrl(const std::string& packageUrl, const std::string& path) {
     return packageUrl + (slash ? "" : "/") + encodePath(path);
 }
 
-Scheduler* mainThread() {
-    return Director::getInstance()->getScheduler();
-}
-
 }  // namespace
 
 AssetsManager* AssetsManager::create(const std::string& manifestPath, const std::string& storagePath) {
@@ -137,6 +152,11 @@ void AssetsManager::setSearchPathHook(std::function<void(const std::string&)> ho
 
 void AssetsManager::setResourceResolver(std::function<std::string(const std::string&)> resolver) {
     resourceResolver() = std::move(resolver);
+}
+
+void AssetsManager::setMainThread(std::function<Scheduler*()> scheduler,
+                                  std::function<EventDispatcher*()> dispatcher) {
+    mainThread() = MainThread{std::move(scheduler), std::move(dispatcher)};
 }
 
 bool AssetsManager::init(const std::string& manifestPath, const std::string& storagePath) {
@@ -279,7 +299,7 @@ void AssetsManager::startRound(const std::vector<std::string>& paths) {
     roundTotal_ = paths.size();
     roundDone_ = 0;
     if (paths.empty()) {
-        mainThread()->performFunctionInMainThread([alive = std::weak_ptr<char>(alive_), this] {
+        later([alive = std::weak_ptr<char>(alive_), this] {
             if (alive.expired())
                 return;
             RefPtr<AssetsManager> keepAlive(this);
@@ -325,7 +345,7 @@ void AssetsManager::refuse(const std::string& path, const std::string& reason) {
     HttpResponse refusal;
     refusal.tag = path;
     refusal.errorText = reason;
-    mainThread()->performFunctionInMainThread([alive = std::weak_ptr<char>(alive_), this, path, refusal] {
+    later([alive = std::weak_ptr<char>(alive_), this, path, refusal] {
         if (!alive.expired())
             onAssetDone(path, "", refusal);
     });
@@ -419,7 +439,11 @@ void AssetsManager::emit(Code code, const std::string& assetId, const std::strin
         const EventCallback callback = callback_;
         callback(event);
     }
-    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName, &event);
+    EventDispatcher* dispatcher = mainThread().dispatcher ? mainThread().dispatcher() : nullptr;
+    if (dispatcher)
+        dispatcher->dispatchCustomEvent(eventName, &event);
+    else
+        log("AssetsManager: no event dispatcher set up; %s reached only the callback", eventName.c_str());
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class EventDispatcher;
+class Scheduler;
 struct HttpResponse;
 
 // Brings the asset pack up to date from a remote manifest: fetches it, downloads every file that is new
@@ -46,7 +48,7 @@ public:
     // The assets that failed in the last round.
     [[nodiscard]] const std::vector<std::string>& getFailedAssets() const { return failed_; }
 
-    // Every event is also sent through the director's event dispatcher under this name, with the
+    // Every event is also sent through the main event dispatcher under this name, with the
     // AssetsManagerEvent as user data, for EventListenerAssetsManager.
     [[nodiscard]] const std::string& getEventName() const { return eventName_; }
     // Receives every event; replacing it mid-update is fine.
@@ -63,6 +65,11 @@ public:
     static void setSearchPathHook(std::function<void(const std::string& storagePath)> hook);
     // Maps the pack's manifest path to a file on disk (identity at start).
     static void setResourceResolver(std::function<std::string(const std::string&)> resolver);
+    // The director's scheduler (events of a later frame) and event dispatcher (every event), asked for at
+    // each use; set up with the director, which this module sits below. Without them, later-frame events
+    // are dropped and events reach only the callback, each with a log line.
+    static void setMainThread(std::function<Scheduler*()> scheduler,
+                              std::function<EventDispatcher*()> dispatcher);
 
 protected:
     AssetsManager() = default;

@@ -1,5 +1,7 @@
 #include "engine/assets/EventListenerAssetsManager.h"
 
+#include <utility>
+
 #include "engine/assets/AssetsManager.h"
 #include "engine/events/EventCustom.h"
 
@@ -12,10 +14,11 @@ EventListenerAssetsManager* EventListenerAssetsManager::create(AssetsManager* ma
 bool EventListenerAssetsManager::init(AssetsManager* manager, Callback callback) {
     if (!manager || !callback)
         return false;
-    return EventListenerCustom::init(manager->getEventName(), [callback](EventCustom* event) {
-        if (const auto* update = static_cast<const AssetsManagerEvent*>(event->getUserData()))
-            callback(*update);
-    });
+    return EventListenerCustom::init(
+        manager->getEventName(), [callback = std::move(callback)](EventCustom* event) {
+            if (const auto* update = static_cast<const AssetsManagerEvent*>(event->getUserData()))
+                callback(*update);
+        });
 }
 
 }  // namespace engine

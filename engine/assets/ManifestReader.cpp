@@ -13,6 +13,11 @@ namespace {
 constexpr std::size_t kMaxVersionPartDigits = 9;
 constexpr std::size_t kSha256HexLength = 64;
 
+// An asset's error, saying which asset.
+std::string aboutAsset(const std::string& path, const std::string& error) {
+    return "asset \"" + path + "\": " + error;
+}
+
 std::vector<uint64_t> versionParts(std::string_view version) {
     std::vector<uint64_t> parts;
     uint64_t part = 0;
@@ -85,7 +90,7 @@ bool readAssets(const rapidjson::Value& root, Manifest& manifest, std::string& e
         }
         ManifestAsset asset;
         if (!readAsset(member.value, asset, error)) {
-            error = "asset \"" + path + "\": " + error;
+            error = aboutAsset(path, error);
             return false;
         }
         manifest.assets.emplace(path, asset);

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@ struct AudioEngineState {
     int nextId = 0;
     std::vector<AudioPlay> playLog;
     std::function<std::string(const std::string&)> resolver;
+    std::function<double()> clock;
 };
 
 AudioEngineState& state() {
@@ -42,6 +44,14 @@ AudioBackend& backend() {
     if (!state().backend)
         AudioEngine::init(true);
     return *state().backend;
+}
+
+double gameTime() {
+    const auto& clock = state().clock;
+    if (clock)
+        return clock();
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string resolve(const std::string& path) {
@@ -141,7 +151,7 @@ bool AudioEngine::init(bool withDevice) {
         log("AudioEngine: no sound device (%s)", error.c_str());
         warn("No sound device found: the game plays silently.");
     }
-    audio.backend = std::make_unique<SilentAudioBackend>();
+    audio.backend = std::make_unique<SilentAudioBackend>(gameTime);
     return !withDevice;
 }
 
@@ -260,6 +270,10 @@ AudioState AudioEngine::getState(int id) {
     if (!sound)
         return AudioState::Stopped;
     return sound->paused ? AudioState::Paused : AudioState::Playing;
+}
+
+void AudioEngine::setClock(std::function<double()> clock) {
+    state().clock = std::move(clock);
 }
 
 void AudioEngine::setPathResolver(std::function<std::string(const std::string&)> resolver) {

@@ -57,6 +57,10 @@ public:
     // Playing or Paused while going; Stopped once stopped or finished; Error for ids never handed out.
     [[nodiscard]] static AudioState getState(int id);
 
+    // The game clock (seconds) the silent backend times sounds by; set up with the director, whose clock
+    // stops with the frame loop. Without one, sounds keep real time.
+    static void setClock(std::function<double()> clock);
+
     // Maps a game path ("Music/click.mp3") to a file on disk; empty means not found. Identity at start.
     static void setPathResolver(std::function<std::string(const std::string&)> resolver);
 

@@ -6,11 +6,10 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 
 namespace engine {
 
-SilentAudioBackend::SilentAudioBackend() {
+SilentAudioBackend::SilentAudioBackend(std::function<double()> clock) : clock_(std::move(clock)) {
     std::string error;
     if (!decoder_.open("dummy", error))
         log("AudioEngine: no decoder for the silent backend (%s); sounds play until stopped", error.c_str());
@@ -73,14 +72,10 @@ bool SilentAudioBackend::isFinished(int voice) {
     return v && !v->loop && v->seconds > 0.0 && position(*v) >= v->seconds;
 }
 
-double SilentAudioBackend::now() {
-    return Director::getInstance()->getTotalTime();
-}
-
 double SilentAudioBackend::position(const Voice& voice) const {
     if (voice.paused)
         return voice.playedBefore;
-    // A director made afresh restarts its clock; never count backwards.
+    // A clock made afresh (a new director) starts again; never count backwards.
     return voice.playedBefore + std::max(0.0, now() - voice.resumedAt);
 }
 

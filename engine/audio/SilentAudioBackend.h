@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,12 @@
 namespace engine {
 
 // Plays nothing, but keeps time like the device would: a non-looping voice ends after the clip's real
-// length in game time (the director's clock, so pauses of the frame loop pause it too). Files are
+// length on `clock` (the game's clock, so pauses of the frame loop pause it too). Files are
 // still decoded (on SDL's dummy driver) to check them and measure them; when even that is unavailable
 // a file only has to exist, and its voices play until stopped.
 class SilentAudioBackend : public AudioBackend {
 public:
-    SilentAudioBackend();
+    explicit SilentAudioBackend(std::function<double()> clock);
 
     [[nodiscard]] bool isSilent() const override { return true; }
     bool load(const std::string& fullPath, AudioClip& clip, std::string& error) override;
@@ -36,10 +37,11 @@ private:
         double resumedAt = 0.0;
     };
 
-    [[nodiscard]] static double now();
+    [[nodiscard]] double now() const { return clock_(); }
     [[nodiscard]] double position(const Voice& voice) const;
     Voice* find(int voice);
 
+    std::function<double()> clock_;
     MixerDevice decoder_;
     std::vector<Voice> voices_;
 };

@@ -96,7 +96,7 @@ void writeNode(JsonWriter& writer, const Node* node) {
 
 std::string SceneDumper::sceneClass(const Scene* scene) {
     if (!scene) return "";
-    const std::string own = scene->getClassName();
+    std::string own = scene->getClassName();
     if (own == "Scene" && !scene->getChildren().empty()) {
         // The screens are layers wrapped in a plain scene: the first layer added is the screen.
         return scene->getChildren().front()->getClassName();

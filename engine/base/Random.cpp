@@ -33,7 +33,8 @@ bool Random::isSeeded() {
 
 uint32_t Random::deviceSeed() {
     if (fixedSeed()) {
-        return seedSequence()();
+        // mt19937 draws 32-bit values into a wider type.
+        return static_cast<uint32_t>(seedSequence()());
     }
     std::random_device device;
     return device();

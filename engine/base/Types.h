@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace engine {
 
@@ -124,10 +126,28 @@ struct AffineTransform {
         const float inv = 1.f / det;
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
+    // The smallest upright rectangle that holds `rect` once transformed (rotation and skew widen it).
+    [[nodiscard]] constexpr Rect applyToRect(const Rect& rect) const {
+        const Vec2 corners[4] = {
+            apply({rect.getMinX(), rect.getMinY()}), apply({rect.getMaxX(), rect.getMinY()}),
+            apply({rect.getMaxX(), rect.getMaxY()}), apply({rect.getMinX(), rect.getMaxY()})};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vec2& corner : corners) {
+            minX = std::min(minX, corner.x);
+            maxX = std::max(maxX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxY = std::max(maxY, corner.y);
+        }
+        return Rect(minX, minY, maxX - minX, maxY - minY);
+    }
 };
 
 constexpr float degreesToRadians(float deg) {
-    return deg * 3.14159265358979323846f / 180.f;
+    return deg * std::numbers::pi_v<float> / 180.f;
+}
+
+constexpr float radiansToDegrees(float radians) {
+    return radians * 180.f / std::numbers::pi_v<float>;
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 
 namespace engine {
@@ -18,11 +17,20 @@ HttpClient*& instanceSlot() {
     return instance;
 }
 
+std::function<Scheduler*()>& mainThreadScheduler() {
+    static std::function<Scheduler*()> scheduler;
+    return scheduler;
+}
+
 long toMilliseconds(double seconds) {
     return std::max(1L, std::lround(seconds * 1000.0));
 }
 
 }  // namespace
+
+void HttpClient::setMainThreadScheduler(std::function<Scheduler*()> scheduler) {
+    mainThreadScheduler() = std::move(scheduler);
+}
 
 HttpClient* HttpClient::getInstance() {
     HttpClient*& slot = instanceSlot();
@@ -59,9 +67,12 @@ HttpClient::~HttpClient() {
 void HttpClient::send(HttpRequest request) {
     Job job;
     job.request = std::move(request);
-    job.scheduler = Director::getInstance()->getScheduler();
+    const auto& scheduler = mainThreadScheduler();
+    job.scheduler = scheduler ? scheduler() : nullptr;
     if (offline_)
         return refuseOffline(job);
+    if (!job.scheduler && job.request.callback)
+        log("HttpClient: no main-thread scheduler set up; the answer to this request will be dropped");
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.limits = limits_;
@@ -133,7 +144,7 @@ void HttpClient::deliver(Job& job, HttpResponse response) {
     if (!job.request.callback)
         return;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (stopping_) {
+    if (stopping_ || !job.scheduler) {
         dropped_.push_back(std::move(job.request.callback));
         return;
     }

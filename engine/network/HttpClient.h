@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,10 +18,15 @@ namespace engine {
 class Scheduler;
 
 // Asynchronous GETs on a few worker threads. Call from the main thread; each request's callback runs
-// on the main thread during the frame after its transfer ends (through the director's scheduler).
-// Destroy the client before the director: a finished transfer hands its answer to that scheduler.
+// on the main thread during the frame after its transfer ends (through the main-thread scheduler).
+// Destroy the client before that scheduler's owner: a finished transfer hands its answer to it.
 class HttpClient {
 public:
+    // Where answers go back to the main thread; asked at each send. Set up with the director (the
+    // client sits below it and must not reach up for it). A request sent without one still runs, but its
+    // answer is dropped, with a log line at the send.
+    static void setMainThreadScheduler(std::function<Scheduler*()> scheduler);
+
     // The one client, created on first use.
     static HttpClient* getInstance();
     // Cancels transfers in flight, joins the workers and drops queued requests: their callbacks never run.

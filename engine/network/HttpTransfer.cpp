@@ -19,7 +19,7 @@ constexpr std::string_view kSecureScheme = "https:";
 std::string toHex(const unsigned char* bytes, unsigned length) {
     static const char digits[] = "0123456789abcdef";
     std::string hex;
-    hex.reserve(length * 2);
+    hex.reserve(std::size_t{length} * 2);
     for (unsigned i = 0; i < length; ++i) {
         hex.push_back(digits[bytes[i] >> 4]);
         hex.push_back(digits[bytes[i] & 0x0f]);

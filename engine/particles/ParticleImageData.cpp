@@ -33,7 +33,7 @@ std::optional<Bytes> fromBase64(const std::string& text) {
         EVP_DecodeFinal(context.get(), bytes.data() + written, &tail) < 0) {
         return std::nullopt;
     }
-    bytes.resize(static_cast<std::size_t>(written + tail));
+    bytes.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
     return bytes;
 }
 

@@ -63,7 +63,7 @@ std::string findTexture(const std::string& textureName, const std::string& sourc
     if (name.empty())
         return std::string();
     const FileUtils* files = FileUtils::getInstance();
-    const std::string beside = folderOf(sourceFile) + name;
+    std::string beside = folderOf(sourceFile) + name;
     if (files->isFileExist(beside))
         return beside;
     return files->isFileExist(name) ? name : std::string();

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 const PhysicsBody* ownerOf(b2Fixture* fixture) {
+    // Box2D keeps user data as an integer wide enough for a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<const PhysicsBody*>(fixture->GetBody()->GetUserData().pointer);
 }
 

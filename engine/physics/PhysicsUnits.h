@@ -28,7 +28,7 @@ inline float toBodyAngle(float nodeDegrees) {
 }
 
 inline float toNodeRotation(float bodyRadians) {
-    return -bodyRadians * 180.f / 3.14159265358979323846f;
+    return radiansToDegrees(-bodyRadians);
 }
 
 }  // namespace engine

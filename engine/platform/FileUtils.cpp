@@ -636,7 +636,7 @@ std::string FileUtils::getWritablePath() const {
     if (writablePath_.empty())
         writablePath_ = defaultWritablePath();
     writablePathReady_ = true;
-    const std::string path = writablePath_;
+    std::string path = writablePath_;
     lock.unlock();
     std::error_code code;
     fs::create_directories(path, code);

@@ -7,7 +7,7 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TrueTypeFont.h"
-#include "engine/text/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -47,7 +48,8 @@ std::optional<RgbaImage> ImageFile::load(const std::string& path) {
     const auto* source = static_cast<const uint8_t*>(rgba->pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     for (int row = 0; row < image.height; ++row) {
-        std::memcpy(image.pixels.data() + row * rowBytes, source + row * rgba->pitch, rowBytes);
+        std::memcpy(image.pixels.data() + row * rowBytes,
+                    source + static_cast<std::ptrdiff_t>(row) * rgba->pitch, rowBytes);
     }
     return image;
 }

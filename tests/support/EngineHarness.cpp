@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/app/DirectorServices.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -42,6 +43,7 @@ void EngineHarness::SetUp() {
     writableDir_ = std::string(made) + "/";
     // Nothing a test stores may land in the real user's folders.
     engine::FileUtils::getInstance()->setWritablePath(writableDir_);
+    engine::DirectorServices::connect();
     engine::Random::setSeed(1234);
     engine::Log::setStderrEnabled(std::getenv("PRINCESS_TEST_LOG") != nullptr);
     logSink_ = engine::Log::addSink([this](const std::string& line) { logLines_.push_back(line); });
@@ -90,14 +92,14 @@ void EngineHarness::touchEnded(const engine::Vec2& point, int id) {
     Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(id, point);
 }
 
-void EngineHarness::tap(const engine::Vec2& point) {
+void EngineHarness::tap(engine::Vec2 point) {
     touchBegan(point);
     frames(1);
     touchEnded(point);
     frames(1);
 }
 
-void EngineHarness::drag(const engine::Vec2& from, const engine::Vec2& to, float seconds) {
+void EngineHarness::drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
     touchBegan(from);
     const int count = std::max(1, static_cast<int>(std::lround(seconds / kStep)));
     for (int i = 1; i <= count; ++i) {

@@ -34,12 +34,13 @@ protected:
     void touchMoved(const engine::Vec2& point, int id = 0);
     void touchEnded(const engine::Vec2& point, int id = 0);
     // Presses at `point`, lets one frame pass, releases, and lets one more frame pass so that what the
-    // release started (a scene change, an action) has begun.
-    void tap(const engine::Vec2& point);
+    // release started (a scene change, an action) has begun. The points are copies: the press may free
+    // the node a caller read them from.
+    void tap(engine::Vec2 point);
     // Presses at `from`, then for each frame of `seconds` (at least one) lets the frame pass and moves
     // along the straight line, reaching `to` with the last one; releases at `to` and lets one more frame
     // pass, as tap does.
-    void drag(const engine::Vec2& from, const engine::Vec2& to, float seconds);
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     // Releases the back key (Escape on the desktop), as the platform reports it; no time passes.
     void keyBack();
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "families/EasyBoardPictures.h"
 #include "tools/PackFiles.h"
+#include "tools/TemporaryFolderTest.h"
 
 namespace {
 
@@ -243,20 +245,7 @@ TEST(EasyAssetPack, EffectsAreShortAndDistinctAndTheMusicIsLonger) {
     EXPECT_GT(mp3Seconds(readBytes(kResources + "Music/easy.mp3")), 5.0);
 }
 
-class PackGeneration : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/princess-assetgen-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        folder_ = made;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::filesystem::path folder_;
-};
+class PackGeneration : public TemporaryFolderTest {};
 
 TEST_F(PackGeneration, SameSourceGivesTheSameBytesAndARerunWritesNothing) {
     const assetgen::PackReport first = assetgen::AssetPack::generate(folder_, PRINCESS_ASSETGEN_DATA_DIR);
@@ -270,10 +259,14 @@ TEST_F(PackGeneration, SameSourceGivesTheSameBytesAndARerunWritesNothing) {
           "HardMode/Res/beforeChang/new6_2.png"})
         EXPECT_TRUE(std::filesystem::exists(folder_ / file)) << file;
 
+    // A file an earlier generator made and this one no longer does.
+    std::ofstream(folder_ / "Background/retired.png") << "old";
     const assetgen::PackReport second = assetgen::AssetPack::generate(folder_, PRINCESS_ASSETGEN_DATA_DIR);
     EXPECT_TRUE(second.ok);
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, first.written);
+    EXPECT_EQ(second.removed, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Background/retired.png"));
 
     // The build's own pack came from another process: the bytes still match.
     int compared = 0;

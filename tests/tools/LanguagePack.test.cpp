@@ -10,7 +10,7 @@
 
 #include "engine/text/BMFontFile.h"
 #include "engine/text/LetterClass.h"
-#include "engine/text/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "tools/PackFiles.h"
 
 using packfiles::kResources;

@@ -82,8 +82,10 @@ PackReport AssetPack::generate(const std::filesystem::path& outputFolder,
             ok = false;
         }
     }
+    if (ok && output.failedCount() == 0)
+        output.removeUnwritten();
     return {ok && output.failedCount() == 0, output.writtenCount(), output.unchangedCount(),
-            output.failedCount()};
+            output.failedCount(), output.removedCount()};
 }
 
 }  // namespace assetgen

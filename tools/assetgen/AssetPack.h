@@ -14,6 +14,8 @@ struct PackReport {
     int written = 0;
     int unchanged = 0;
     int failed = 0;
+    // Files left from earlier runs that this run no longer makes.
+    int removed = 0;
 };
 
 // The whole asset pack: the one list of families and the run that writes them all.
@@ -24,7 +26,7 @@ public:
 
     // Reads the build settings from `dataFolder`, then runs every family into `outputFolder`. Not ok
     // when the settings cannot be read (nothing is written then) or any family failed; the other
-    // families still run.
+    // families still run. Only after a run that is ok are the files it did not write removed.
     [[nodiscard]] static PackReport generate(const std::filesystem::path& outputFolder,
                                              const std::filesystem::path& dataFolder);
 };

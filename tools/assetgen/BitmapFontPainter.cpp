@@ -13,7 +13,7 @@
 
 #include "Canvas.h"
 #include "engine/base/Log.h"
-#include "engine/text/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace assetgen {
 namespace {

@@ -1,13 +1,14 @@
 #include "Clipart.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Palette.h"
 
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 // Outline width in box units: thick enough to read at the small sizes the sprites are shown at.
 constexpr double kLine = 4.0;
 

@@ -1,6 +1,7 @@
 #include "DollPainter.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Canvas.h"
 #include "Clipart.h"
@@ -9,7 +10,7 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kMid = DollPainter::kWidth / 2.0;
 constexpr double kHeadY = 96;
 constexpr double kHeadRadius = 54;

@@ -1,13 +1,14 @@
 #include "IconPainter.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Palette.h"
 
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 const Rgba kGlyphShadow = Rgba::hex(0x000000, 0.12);
 
 }  // namespace

@@ -63,7 +63,8 @@ bool OutputFolder::isAcceptable(const std::string& relativePath) const {
     return true;
 }
 
-OutputFolder::Outcome OutputFolder::store(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+OutputFolder::Outcome OutputFolder::store(const std::filesystem::path& target,
+                                          std::span<const uint8_t> bytes) {
     if (sameBytes(target, bytes))
         return Outcome::Unchanged;
     std::error_code error;
@@ -86,6 +87,47 @@ OutputFolder::Outcome OutputFolder::store(const std::filesystem::path& target, s
         return Outcome::Failed;
     }
     return Outcome::Written;
+}
+
+int OutputFolder::removeUnwritten() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(root_, error))
+        return 0;
+    std::vector<fs::path> unwritten;
+    std::vector<fs::path> folders;
+    // Links are not followed: only what lies inside the root is ever removed.
+    for (auto it = fs::recursive_directory_iterator(root_, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() == fs::file_type::directory)
+            folders.push_back(it->path());
+        else if (!claimed_.count(it->path().lexically_relative(root_).generic_string()))
+            unwritten.push_back(it->path());
+    }
+    if (error) {
+        engine::log("assetgen: cannot list '%s': %s", root_.c_str(), error.message().c_str());
+        ++failed_;
+        return 0;
+    }
+    for (const fs::path& file : unwritten) {
+        if (fs::remove(file, error)) {
+            engine::log("assetgen: removed '%s', no longer generated",
+                        file.lexically_relative(root_).c_str());
+            ++removed_;
+        } else {
+            engine::log("assetgen: cannot remove '%s': %s", file.c_str(), error.message().c_str());
+            ++failed_;
+        }
+    }
+    // Deepest first, so a folder whose sub-folders all went is empty by the time it is looked at.
+    std::sort(folders.begin(), folders.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() > b.native(); });
+    for (const fs::path& folder : folders) {
+        if (fs::is_empty(folder, error))
+            fs::remove(folder, error);
+    }
+    return removed_;
 }
 
 OutputFolder::Outcome OutputFolder::count(Outcome outcome) {

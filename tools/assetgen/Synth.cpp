@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace assetgen {
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958647692;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 // A voice is dropped once its envelope falls below this (about -80 dB).
 constexpr double kSilence = 1e-4;
 

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const assetgen::PackReport report = assetgen::AssetPack::generate(arguments.out, arguments.data);
-    engine::log("assetgen: %d files written, %d unchanged, %d failed", report.written, report.unchanged,
-                report.failed);
+    engine::log("assetgen: %d files written, %d unchanged, %d removed, %d failed", report.written,
+                report.unchanged, report.removed, report.failed);
     return report.ok ? 0 : 1;
 }

@@ -17,23 +17,33 @@ struct EaseCase {
     const char* name;
     std::function<ActionEase*(ActionInterval*)> wrap;
     float atHalf;  // eased time at t = 0.5
+    const std::type_info& reversed;
 };
 
 const EaseCase kEases[] = {
-    {"EaseIn", [](ActionInterval* a) { return EaseIn::create(a, 2); }, 0.25f},
-    {"EaseOut", [](ActionInterval* a) { return EaseOut::create(a, 2); }, 0.70710678f},
-    {"EaseInOut", [](ActionInterval* a) { return EaseInOut::create(a, 3); }, 0.5f},
-    {"EaseElasticIn", [](ActionInterval* a) { return EaseElasticIn::create(a); }, -0.015625f},
-    {"EaseElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 1.015625f},
-    {"EaseElasticInOut", [](ActionInterval* a) { return EaseElasticInOut::create(a); }, 0.5f},
-    {"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, -0.0876975f},
-    {"EaseBackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, 1.0876975f},
-    {"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 0.234375f},
-    {"EaseBounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.765625f},
-    {"EaseSineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.5f},
-    {"EaseExponentialIn", [](ActionInterval* a) { return EaseExponentialIn::create(a); }, 0.03125f},
-    {"EaseExponentialOut", [](ActionInterval* a) { return EaseExponentialOut::create(a); }, 0.96875f},
-    {"EaseQuadraticActionInOut", [](ActionInterval* a) { return EaseQuadraticActionInOut::create(a); }, 0.5f},
+    {"EaseIn", [](ActionInterval* a) { return EaseIn::create(a, 2); }, 0.25f, typeid(EaseIn)},
+    {"EaseOut", [](ActionInterval* a) { return EaseOut::create(a, 2); }, 0.70710678f, typeid(EaseOut)},
+    {"EaseInOut", [](ActionInterval* a) { return EaseInOut::create(a, 3); }, 0.5f, typeid(EaseInOut)},
+    {"EaseElasticIn", [](ActionInterval* a) { return EaseElasticIn::create(a); }, -0.015625f,
+     typeid(EaseElasticOut)},
+    {"EaseElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 1.015625f,
+     typeid(EaseElasticIn)},
+    {"EaseElasticInOut", [](ActionInterval* a) { return EaseElasticInOut::create(a); }, 0.5f,
+     typeid(EaseElasticInOut)},
+    {"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, -0.0876975f, typeid(EaseBackOut)},
+    {"EaseBackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, 1.0876975f, typeid(EaseBackIn)},
+    {"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 0.234375f,
+     typeid(EaseBounceOut)},
+    {"EaseBounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.765625f,
+     typeid(EaseBounceIn)},
+    {"EaseSineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.5f,
+     typeid(EaseSineInOut)},
+    {"EaseExponentialIn", [](ActionInterval* a) { return EaseExponentialIn::create(a); }, 0.03125f,
+     typeid(EaseExponentialOut)},
+    {"EaseExponentialOut", [](ActionInterval* a) { return EaseExponentialOut::create(a); }, 0.96875f,
+     typeid(EaseExponentialIn)},
+    {"EaseQuadraticActionInOut", [](ActionInterval* a) { return EaseQuadraticActionInOut::create(a); }, 0.5f,
+     typeid(EaseQuadraticActionInOut)},
 };
 
 }  // namespace
@@ -60,6 +70,38 @@ TEST_F(ActionEaseTest, CurvesPassThroughTheirEndsAndKnownMiddles) {
         EXPECT_NEAR(node->getPositionX(), 100.f * c.atHalf, 1e-3f);
         ease->update(1.f);
         EXPECT_EQ(node->getPositionX(), 100.f);
+    }
+}
+
+TEST_F(ActionEaseTest, EveryEaseReversesToItsPartnerAroundTheReversedAction) {
+    for (const EaseCase& c : kEases) {
+        SCOPED_TRACE(c.name);
+        ActionEase* ease = c.wrap(MoveBy::create(1, {100, 0}));
+        ActionEase* reversed = ease->reverse();
+        ASSERT_NE(reversed, nullptr);
+        EXPECT_EQ(typeid(*reversed), c.reversed);
+        EXPECT_EQ(reversed->getDuration(), 1.f);
+        Node* node = addNode();
+        node->setPositionX(100.f);
+        reversed->startWithTarget(node);
+        reversed->update(1.f);
+        EXPECT_EQ(node->getPositionX(), 0.f);
+    }
+}
+
+TEST_F(ActionEaseTest, ClonesAreFreshEasesOfTheSameKindOnTheSameCurve) {
+    for (const EaseCase& c : kEases) {
+        SCOPED_TRACE(c.name);
+        ActionEase* ease = c.wrap(MoveTo::create(1, {100, 0}));
+        ActionEase* clone = ease->clone();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_NE(clone, ease);
+        EXPECT_EQ(typeid(*clone), typeid(*ease));
+        EXPECT_NE(clone->getInnerAction(), ease->getInnerAction());
+        Node* node = addNode();
+        clone->startWithTarget(node);
+        clone->update(0.5f);
+        EXPECT_NEAR(node->getPositionX(), 100.f * c.atHalf, 1e-3f);
     }
 }
 

@@ -88,6 +88,20 @@ TEST_F(HttpClientTest, GetReturnsBodyStatusAndTagOnTheMainThread) {
     EXPECT_TRUE(response.errorText.empty());
 }
 
+TEST_F(HttpClientTest, WithoutAMainThreadSchedulerTheTransferRunsButItsAnswerIsDropped) {
+    HttpClient::setMainThreadScheduler(nullptr);
+    bool called = false;
+    HttpRequest request = get(server_->url("hello.txt"));
+    request.callback = [&called](const HttpResponse&) { called = true; };
+    const std::string path = writableDir() + "hello.copy";
+    HttpClient::getInstance()->downloadToFile(std::move(request), path);
+    EXPECT_TRUE(logged("HttpClient: no main-thread scheduler set up"));
+    pumpUntil([&path] { return std::filesystem::exists(path); });
+    EXPECT_TRUE(std::filesystem::exists(path));
+    frames(3);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(HttpClientTest, RedirectsAreFollowed) {
     // The server answers "folder" with a redirect to "folder/".
     const HttpResponse response = fetch(get(server_->url("folder")));

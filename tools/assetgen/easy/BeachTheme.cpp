@@ -1,6 +1,7 @@
 #include "easy/BeachTheme.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Palette.h"
 #include "easy/PieceKit.h"
@@ -11,7 +12,7 @@ namespace {
 
 namespace pal = palette;
 constexpr double kLine = PieceKit::kLine;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 const Tone kSea{Rgba::hex(0x9fe2f0), Rgba::hex(0x5cc3e0), Rgba::hex(0x2f8fb5)};
 const Tone kPalm{Rgba::hex(0xb9f0a0), Rgba::hex(0x6fcf6a), Rgba::hex(0x3a8f45)};
 

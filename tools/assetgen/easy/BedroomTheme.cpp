@@ -1,6 +1,7 @@
 #include "easy/BedroomTheme.h"
 
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "Palette.h"
@@ -12,7 +13,7 @@ namespace {
 
 namespace pal = palette;
 constexpr double kLine = PieceKit::kLine;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 const Tone kFur{Rgba::hex(0xf2cfa0), Rgba::hex(0xd49a62), Rgba::hex(0x8f5a31)};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "easy/GardenTheme.h"
 
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "Palette.h"
@@ -12,7 +13,7 @@ namespace {
 
 namespace pal = palette;
 constexpr double kLine = PieceKit::kLine;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 }  // namespace
 

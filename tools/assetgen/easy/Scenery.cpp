@@ -1,6 +1,7 @@
 #include "easy/Scenery.h"
 
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "Palette.h"
@@ -8,7 +9,7 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kOutline = 5;
 
 // A fixed little generator for scattered decorations: the same seed, the same places, on every machine.

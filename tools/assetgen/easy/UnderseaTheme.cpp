@@ -1,6 +1,7 @@
 #include "easy/UnderseaTheme.h"
 
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "Palette.h"
@@ -12,7 +13,7 @@ namespace {
 
 namespace pal = palette;
 constexpr double kLine = PieceKit::kLine;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 const Tone kSeaweed{Rgba::hex(0xb8f0c0), Rgba::hex(0x62c98a), Rgba::hex(0x2f8a5a)};
 const Tone kOrange{Rgba::hex(0xffd7a8), Rgba::hex(0xffa45c), Rgba::hex(0xc86a24)};
 

@@ -1,6 +1,7 @@
 #include "families/HomeAssets.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "Canvas.h"
@@ -12,7 +13,7 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr int kLogoWidth = 700;
 constexpr int kLogoHeight = 300;
 // The ring is drawn over the logo at a similar scale: the letters stay within this width so they sit

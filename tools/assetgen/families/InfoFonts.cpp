@@ -6,7 +6,7 @@
 #include "PngWriter.h"
 #include "TranslationTable.h"
 #include "engine/base/Log.h"
-#include "engine/text/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace assetgen {
 namespace {

@@ -1,6 +1,7 @@
 #include "normal/CountryScenes.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Clipart.h"
 #include "Palette.h"
@@ -17,7 +18,7 @@ namespace {
 namespace pal = palette;
 using Kit = SceneKit;
 constexpr double kFeet = SceneKit::kFeetY;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 const Tone kDuskHills{Rgba::hex(0xd2c8f5), Rgba::hex(0xb1a4e6), Rgba::hex(0x7d6fc0)};
 const Tone kDuskGrass{Rgba::hex(0xc8ecb4), Rgba::hex(0x9fd68c), Rgba::hex(0x5ea845)};
 const Tone kGrass{Rgba::hex(0xc9f2a8), Rgba::hex(0x9fdc7c), Rgba::hex(0x5ea845)};

@@ -1,9 +1,8 @@
-#include "engine/actions/FlipX.h"
+#include "engine/actions/SpriteFlip.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/actions/ActionFixture.h"
-#include "engine/actions/FlipY.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
@@ -27,9 +26,20 @@ TEST_F(FlipXTest, FlipsSpritesAndItsReverseFlipsBack) {
 }
 
 TEST_F(FlipXTest, APlainNodeIsLoggedAndLeftAlone) {
-    Node* node = addNode();
-    node->runAction(FlipX::create(true));
-    frame(0.02f);
-    EXPECT_TRUE(logged("FlipX: the target is not a sprite"));
-    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    struct Case {
+        Action* (*flip)();
+        const char* line;
+    };
+    const Case cases[] = {
+        {[]() -> Action* { return FlipX::create(true); }, "FlipX: the target is not a sprite"},
+        {[]() -> Action* { return FlipY::create(true); }, "FlipY: the target is not a sprite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Node* node = addNode();
+        node->runAction(c.flip());
+        frame(0.02f);
+        EXPECT_TRUE(logged(c.line));
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
 }
