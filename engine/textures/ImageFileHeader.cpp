@@ -11,6 +11,11 @@ namespace {
 constexpr std::array<uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // Signature, then the first chunk's length and type ("IHDR"), then width and height.
 constexpr std::size_t kPngHeaderBytes = 24;
+constexpr uint64_t kPngMaxChunkLength = 0x7fffffff;
+// A progressive JPEG redraws the whole picture once per scan; real files have about ten, a hostile one
+// thousands, each costing a full decoding pass.
+constexpr int kJpegMaxScans = 64;
+constexpr uint8_t kJpegStartOfScan = 0xda;
 constexpr uint8_t kJpegMarker = 0xff;
 constexpr uint8_t kJpegStartOfImage = 0xd8;
 
@@ -22,9 +27,29 @@ uint16_t readBe16(const uint8_t* p) {
     return static_cast<uint16_t>((p[0] << 8) | p[1]);
 }
 
+// A chunk that claims more bytes than the file holds sends the decoder into a long, fruitless read
+// (seconds to minutes for a file of a few hundred bytes): every chunk must fit inside the file.
+bool chunksFitTheFile(std::span<const uint8_t> bytes) {
+    constexpr std::size_t kChunkFrameBytes = 12;  // length, type, CRC
+    std::size_t at = kPngSignature.size();
+    while (at + kChunkFrameBytes <= bytes.size()) {
+        const uint64_t length = readBe32(bytes.data() + at);
+        if (length > kPngMaxChunkLength || at + kChunkFrameBytes + length > bytes.size())
+            return false;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0)
+            return true;
+        at += kChunkFrameBytes + length;
+    }
+    return at == bytes.size();
+}
+
 std::optional<ImageFileHeader> readPng(std::span<const uint8_t> bytes, std::string& error) {
     if (bytes.size() < kPngHeaderBytes || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
         error = "PNG without its IHDR header";
+        return std::nullopt;
+    }
+    if (!chunksFitTheFile(bytes)) {
+        error = "PNG chunk runs past the end of the file";
         return std::nullopt;
     }
     return ImageFileHeader{ImageFileHeader::Format::Png, readBe32(bytes.data() + 16),
@@ -40,6 +65,15 @@ bool isStartOfFrame(uint8_t marker) {
 // Markers that stand alone, with no length after them.
 bool isStandalone(uint8_t marker) {
     return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+}
+
+// Inside compressed data a 0xff byte is always followed by 0 or a restart marker, so every 0xff 0xda
+// pair is a real start of scan.
+int scansAfter(std::span<const uint8_t> bytes, std::size_t from) {
+    int scans = 0;
+    for (std::size_t at = from; at + 1 < bytes.size(); ++at)
+        scans += bytes[at] == kJpegMarker && bytes[at + 1] == kJpegStartOfScan ? 1 : 0;
+    return scans;
 }
 
 // Walks the marker segments up to the first frame header, as the decoder does.
@@ -64,6 +98,10 @@ std::optional<ImageFileHeader> readJpeg(std::span<const uint8_t> bytes, std::str
             // Length, precision, then height and width.
             if (at + 9 > bytes.size())
                 break;
+            if (scansAfter(bytes, at) > kJpegMaxScans) {
+                error = "JPEG with more than " + std::to_string(kJpegMaxScans) + " scans";
+                return std::nullopt;
+            }
             return ImageFileHeader{ImageFileHeader::Format::Jpeg, readBe16(bytes.data() + at + 7),
                                    readBe16(bytes.data() + at + 5)};
         }
