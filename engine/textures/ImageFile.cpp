@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -45,6 +47,14 @@ bool readFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& 
         return false;
     }
     return true;
+}
+
+// A picture several nodes ask for is refused each time, but named once, as a missing file is.
+bool isFirstRefusal(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> refused;
+    std::lock_guard lock(mutex);
+    return refused.insert(path).second;
 }
 
 template <class Number>
@@ -98,7 +108,7 @@ std::optional<RgbaImage> ImageFile::load(const std::string& path) {
         error = "not a .png or .jpg file";
     else if (readFile(path, budget.maxPixelBytes, bytes, error))
         image = decode(bytes, claimed, budget, error);
-    if (!image)
+    if (!image && isFirstRefusal(path))
         log("image: cannot load '%s': %s", path.c_str(), error.c_str());
     return image;
 }

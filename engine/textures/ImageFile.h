@@ -24,8 +24,9 @@ public:
 
     // The limits of this build (read from the build settings at each call).
     [[nodiscard]] static ImageLimits limits();
-    // Decodes the file at `path` (".png" or ".jpg"/".jpeg") into straight RGBA; nothing, with one log
-    // line, when it is missing, of another format than its name claims, over the limits or broken.
+    // Decodes the file at `path` (".png" or ".jpg"/".jpeg") into straight RGBA; nothing when it is
+    // missing, of another format than its name claims, over the limits or broken (logged the first
+    // time for each path).
     [[nodiscard]] static std::optional<RgbaImage> load(const std::string& path);
     // Decodes PNG or JPEG bytes whose format is `claimed` (any of the two when not given) within
     // `limits`; nothing, with `error` set to one line, otherwise.

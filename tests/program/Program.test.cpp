@@ -10,18 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/ProgramProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;  // standard output only: the debug log goes to standard error
-};
-
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
+// Standard output only: the debug log goes to standard error.
+using ProgramRun = program_process::Run;
+using program_process::quoted;
 
 }  // namespace
 
@@ -41,17 +38,7 @@ protected:
         const std::string command = std::string(quoted(PRINCESS_BINARY)) + " --headless --writable " +
                                     quoted(dir_ + "/writable") + " --log " + quoted(dir_ + "/log.txt") + " " +
                                     flags + " < " + quoted(inputFile) + " 2>/dev/null";
-        ProgramRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-            run.output.append(buffer, n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return program_process::run(command);
     }
 
     std::string writeScript(const std::string& text) const {
@@ -60,12 +47,7 @@ protected:
         return path;
     }
 
-    [[nodiscard]] std::string log() const {
-        std::ifstream in(dir_ + "/log.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    [[nodiscard]] std::string log() const { return program_process::readText(dir_ + "/log.txt"); }
 
     std::string dir_;
 };
@@ -115,7 +97,7 @@ TEST_F(ProgramTest, FailuresExitNonZeroAndNameTheLine) {
     const Case cases[] = {
         {"a failed expectation", "--script " + quoted(writeScript("wait 0.1\nexpect-scene HomeScene\n")), 1},
         {"a malformed line", "--script " + quoted(writeScript("wait 0.1\njump 3\n")), 1},
-        {"a missing script", "--script " + quoted(dir_ + "/nothing.txt"), 1},
+        {"a missing script", "--script " + quoted(dir_ + "/nothing.txt"), 2},
         {"an unknown flag", "--fly", 2},
         {"an unknown start mode", "--start moon", 2},
     };
