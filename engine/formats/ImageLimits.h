@@ -23,7 +23,8 @@ struct ImageLimits {
             return "empty picture size " + size(width, height);
         if (width > maxWidth || height > maxHeight)
             return "picture size " + size(width, height) + " is over the limit " + size(maxWidth, maxHeight);
-        if (width * height * 4 > maxPixelBytes)
+        // Divided rather than multiplied, so no header can overflow the product.
+        if (width > maxPixelBytes / 4 / height)
             return "picture size " + size(width, height) + " needs more than " +
                    std::to_string(maxPixelBytes) + " bytes";
         return {};

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -116,6 +117,10 @@ std::optional<RgbaImage> ImageFile::load(const std::string& path) {
 std::optional<RgbaImage> ImageFile::decode(std::span<const uint8_t> bytes,
                                            std::optional<ImageFileHeader::Format> claimed,
                                            const ImageLimits& limits, std::string& error) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "file too large";
+        return std::nullopt;
+    }
     const std::optional<ImageFileHeader> header = ImageFileHeader::read(bytes, error);
     if (!header)
         return std::nullopt;
