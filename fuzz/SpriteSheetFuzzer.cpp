@@ -1,5 +1,6 @@
 // Sprite sheets: any sheet file adds only frames that lie inside its texture, or nothing.
 #include "FuzzSupport.h"
+#include "engine/app/FileLoaders.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/textures/ImageFile.h"
@@ -17,6 +18,7 @@ void prepareTexture() {
         return;
     ready = true;
     engine::FileUtils::getInstance()->setResourceRoot(fuzz_support::scratchFolder());
+    engine::FileLoaders::connect();
     engine::RgbaImage image{
         kTextureSide, kTextureSide,
         std::vector<uint8_t>(static_cast<std::size_t>(kTextureSide) * kTextureSide * 4, 0xff)};
