@@ -15,9 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The address space the game may use for a hostile run: far above what it needs, far below what the
-// faults once asked for (1 GiB for one texture, 20 GB for one picture).
+// The memory the game may use for a hostile run: far above what it needs, far below what the faults
+// once asked for (1 GiB for one texture, 20 GB for one picture).
 constexpr int kMemoryLimitMb = 3072;
+
+// A shell prefix that holds the program to that limit: its address space, or, under AddressSanitizer
+// (whose shadow memory alone reserves terabytes of address space), the sanitizer's allocation cap.
+std::string memoryLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+    return "ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=" +
+           std::to_string(kMemoryLimitMb) + " ";
+#else
+    return "ulimit -v " + std::to_string(kMemoryLimitMb * 1024) + "; ";
+#endif
+}
 
 // Its output is the program's standard error.
 using ProgramRun = program_process::Run;
@@ -97,8 +108,7 @@ protected:
     ProgramRun runProgram(const std::string& flags, const std::string& script) const {
         const std::string scriptFile = dir_ + "/script.txt";
         std::ofstream(scriptFile) << script;
-        const std::string command = "ulimit -v " + std::to_string(kMemoryLimitMb * 1024) + "; " +
-                                    quoted(PRINCESS_BINARY) + " --headless --writable " +
+        const std::string command = memoryLimit() + quoted(PRINCESS_BINARY) + " --headless --writable " +
                                     quoted(dir_ + "/writable") + " --log " + quoted(dir_ + "/log.txt") +
                                     " --script " + quoted(scriptFile) + " " + flags + " 2>&1 >/dev/null";
         return program_process::run(command);
