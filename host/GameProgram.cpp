@@ -1,5 +1,7 @@
 #include "host/GameProgram.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +126,31 @@ engine::AppOptions windowOptions(const ProgramOptions& options) {
     return app;
 }
 
+// What the command line names must be there before anything starts: a game without its pack would
+// run with nothing drawn, and a script that cannot be read would pass as an empty one. Empty when all
+// is well, else the message.
+std::string startInputProblem(const ProgramOptions& options) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    const std::string resources =
+        options.resourcesDir.empty() ? FileUtils::getInstance()->getResourceRoot() : options.resourcesDir;
+    if (!fs::is_directory(resources, code))
+        return "the resources folder " + resources + " is not a folder";
+    if (!fs::is_regular_file(fs::path(resources) / engine::BuildSettings::kFileName, code))
+        return "the resources folder " + resources + " holds no asset pack (no " +
+               engine::BuildSettings::kFileName + ")";
+    const std::string& script = options.app.scriptPath;
+    if (!script.empty() && script != "-" &&
+        (!fs::is_regular_file(script, code) || access(script.c_str(), R_OK) != 0))
+        return "the script " + script + " is not a readable file";
+    return {};
+}
+
+int startInputError(const std::string& problem) {
+    std::fprintf(stderr, "princess: %s\n", problem.c_str());
+    return kUsageStatus;
+}
+
 }  // namespace
 
 int GameProgram::main(int argc, const char* const* argv) {
@@ -144,6 +171,8 @@ int GameProgram::main(int argc, const char* const* argv) {
 }
 
 int GameProgram::run(const ProgramOptions& options) {
+    if (const std::string problem = startInputProblem(options); !problem.empty())
+        return startInputError(problem);
     if (!options.demoDir.empty() && options.app.scriptPath.empty())
         return DemoRunner::run(options);
     StartModes::SceneFactory firstScene;

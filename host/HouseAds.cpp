@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/formats/JsonText.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/scheduler/Scheduler.h"
 #include "host/HouseAdCard.h"
@@ -51,8 +52,9 @@ HouseAds::~HouseAds() {
 void HouseAds::declare(const std::string& configText) {
     rewardedByName_.clear();
     rapidjson::Document document;
-    document.Parse(configText.c_str(), configText.size());
-    const rapidjson::Value* android = document.HasParseError() ? nullptr : memberOf(document, "android");
+    std::string error;
+    const bool parsed = engine::JsonText::parse(configText, document, error);
+    const rapidjson::Value* android = parsed ? memberOf(document, "android") : nullptr;
     const rapidjson::Value* adMob = android ? memberOf(*android, "AdMob") : nullptr;
     const rapidjson::Value* ads = adMob ? memberOf(*adMob, "ads") : nullptr;
     if (!ads || !ads->IsObject()) {

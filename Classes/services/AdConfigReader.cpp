@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/base/Log.h"
+#include "engine/formats/JsonText.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ void readAds(const JsonValue& ads, std::map<std::string, AdEntry>& entries) {
 std::map<std::string, AdEntry> AdConfigReader::read(const std::string& configText) {
     std::map<std::string, AdEntry> entries;
     rapidjson::Document document;
-    document.Parse(configText.c_str(), configText.size());
-    if (document.HasParseError()) {
+    std::string error;
+    if (!engine::JsonText::parse(configText, document, error)) {
         engine::log("1 error parsing the json sdkbox_config");
         return entries;
     }

@@ -118,9 +118,11 @@ void Application::runFreely() {
 }
 
 void Application::advance(float seconds, const std::function<void(float fraction)>& eachFrame) {
+    // Bounded before the step count is taken, so no span can overflow it.
+    seconds = std::clamp(seconds, 0.f, kLongestSpanSeconds);
     if (options_.headless) {
-        const int steps = std::max(1, static_cast<int>(std::lround(seconds / kHeadlessStep)));
-        for (int i = 1; i <= steps && !isEnding(); ++i) {
+        const long steps = std::max(1L, std::lround(seconds / kHeadlessStep));
+        for (long i = 1; i <= steps && !isEnding(); ++i) {
             frame(kHeadlessStep);
             if (eachFrame)
                 eachFrame(static_cast<float>(i) / static_cast<float>(steps));

@@ -21,7 +21,8 @@ std::optional<std::filesystem::path> AssetPathGuard::resolve(const std::string& 
                                                              std::string& reason) const {
     if (hasForbiddenText(relativePath, reason))
         return std::nullopt;
-    const std::filesystem::path relative(relativePath);
+    // Compared in normal form, so no spelling of a path can reach a reserved entry.
+    const std::filesystem::path relative = std::filesystem::path(relativePath).lexically_normal();
     const std::string first = relative.begin()->string();
     if (std::find(reserved_.begin(), reserved_.end(), first) != reserved_.end()) {
         reason = "reserved name";
@@ -46,11 +47,25 @@ bool AssetPathGuard::hasForbiddenText(const std::string& relativePath, std::stri
         reason = "contains a backslash";
     else if (relativePath.find('\0') != std::string::npos)
         reason = "contains NUL";
-    else if (relativePath.back() == '/' || relativePath.find("//") != std::string::npos)
+    else if (hasPart(relativePath, ""))
         reason = "empty path segment";
+    else if (hasPart(relativePath, "."))
+        reason = "contains a \".\" segment";
     else
         return false;
     return true;
+}
+
+bool AssetPathGuard::hasPart(const std::string& relativePath, std::string_view part) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
+        if (std::string_view(relativePath).substr(start, end - start) == part)
+            return true;
+        if (end == relativePath.size())
+            return false;
+        start = end + 1;
+    }
 }
 
 // Links already on disk are followed, so a folder linked to elsewhere cannot smuggle a file out.

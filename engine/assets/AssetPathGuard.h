@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,13 +18,15 @@ public:
                    std::initializer_list<std::string> reservedNames);
 
     // The full path for `relativePath`, or nothing (with `reason`) when it is empty, absolute, holds
-    // "..", a backslash or NUL, names a reserved entry, or would land outside the storage folder
-    // (through a link, say).
+    // "..", a backslash or NUL, has an empty or "." segment, names a reserved entry (compared once the
+    // path is in normal form), or would land outside the storage folder (through a link, say).
     [[nodiscard]] std::optional<std::filesystem::path> resolve(const std::string& relativePath,
                                                                std::string& reason) const;
 
 private:
     [[nodiscard]] static bool hasForbiddenText(const std::string& relativePath, std::string& reason);
+    // Whether one of the '/'-separated segments of `relativePath` is exactly `part`.
+    [[nodiscard]] static bool hasPart(const std::string& relativePath, std::string_view part);
     [[nodiscard]] bool isInside(const std::filesystem::path& candidate) const;
 
     std::filesystem::path root_;

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -144,7 +145,9 @@ AssetsManager* AssetsManager::create(const std::string& manifestPath, const std:
     return createAutoreleased<AssetsManager>(manifestPath, storagePath);
 }
 
-AssetsManager::~AssetsManager() = default;
+AssetsManager::~AssetsManager() {
+    dropStaged();
+}
 
 void AssetsManager::setSearchPathHook(std::function<void(const std::string&)> hook) {
     searchPathHook() = std::move(hook);
@@ -262,6 +265,7 @@ void AssetsManager::onManifestResponse(const HttpResponse& response) {
     remote_ = std::move(*remote);
     remoteText_ = std::move(text);
     failed_.clear();
+    dropStaged();
     startRound(changedAssets());
     emit(Code::NEW_VERSION_FOUND, "", remote_.version);
 }
@@ -355,15 +359,14 @@ void AssetsManager::onAssetDone(const std::string& path, const std::string& temp
                                 const HttpResponse& response) {
     RefPtr<AssetsManager> keepAlive(this);
     std::string reason;
-    if (install(path, tempPath, response, reason)) {
+    if (verify(path, response, reason)) {
+        stage(path, tempPath);
         emit(Code::ASSET_UPDATED, path, "");
     } else {
         std::error_code ignored;
         if (!tempPath.empty())
             fs::remove(tempPath, ignored);
-        failed_.push_back(path);
-        log("AssetsManager: %s not updated: %s", path.c_str(), reason.c_str());
-        emit(Code::ERROR_UPDATING, path, reason);
+        fail(path, reason);
     }
     ++roundDone_;
     emit(Code::PROGRESS, path, "");
@@ -371,8 +374,13 @@ void AssetsManager::onAssetDone(const std::string& path, const std::string& temp
         finishRound();
 }
 
-bool AssetsManager::install(const std::string& path, const std::string& tempPath,
-                            const HttpResponse& response, std::string& reason) const {
+void AssetsManager::fail(const std::string& path, const std::string& reason) {
+    failed_.push_back(path);
+    log("AssetsManager: %s not updated: %s", path.c_str(), reason.c_str());
+    emit(Code::ERROR_UPDATING, path, reason);
+}
+
+bool AssetsManager::verify(const std::string& path, const HttpResponse& response, std::string& reason) const {
     const ManifestAsset& expected = remote_.assets.at(path);
     if (!response.succeeded) {
         reason = response.errorText;
@@ -386,6 +394,25 @@ bool AssetsManager::install(const std::string& path, const std::string& tempPath
         reason = "SHA-256 does not match the manifest";
         return false;
     }
+    return true;
+}
+
+void AssetsManager::stage(const std::string& path, const std::string& tempPath) {
+    std::error_code ignored;
+    if (const auto earlier = staged_.find(path); earlier != staged_.end() && earlier->second != tempPath)
+        fs::remove(earlier->second, ignored);
+    staged_[path] = tempPath;
+}
+
+void AssetsManager::dropStaged() {
+    std::error_code ignored;
+    for (const auto& [path, tempPath] : staged_)
+        fs::remove(tempPath, ignored);
+    staged_.clear();
+}
+
+bool AssetsManager::moveIntoPlace(const std::string& path, const std::string& tempPath,
+                                  std::string& reason) const {
     // Checked again: a link may have appeared in the storage folder while the file was on its way.
     const std::optional<fs::path> target = guard_->resolve(path, reason);
     if (!target)
@@ -399,8 +426,24 @@ bool AssetsManager::install(const std::string& path, const std::string& tempPath
     return !code;
 }
 
+// Files move in only once the whole round is in: a failed round leaves the installed files as the
+// local manifest describes them, and its checked files wait in the download folder for the retry.
 void AssetsManager::finishRound() {
     phase_ = Phase::Idle;
+    if (!failed_.empty()) {
+        emit(Code::UPDATE_FAILED, "", std::to_string(failed_.size()) + " asset(s) failed");
+        return;
+    }
+    std::map<std::string, std::string> staged;
+    staged.swap(staged_);
+    for (const auto& [path, tempPath] : staged) {
+        std::string reason;
+        if (!moveIntoPlace(path, tempPath, reason)) {
+            std::error_code ignored;
+            fs::remove(tempPath, ignored);
+            fail(path, reason);
+        }
+    }
     if (!failed_.empty()) {
         emit(Code::UPDATE_FAILED, "", std::to_string(failed_.size()) + " asset(s) failed");
         return;

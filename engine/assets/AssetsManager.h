@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@ class Scheduler;
 struct HttpResponse;
 
 // Brings the asset pack up to date from a remote manifest: fetches it, downloads every file that is new
-// or changed into the storage folder (each checked for size and SHA-256 before it replaces anything),
-// and stores the new manifest only once every file is in. Main thread only; transfers run on the HTTP
+// or changed (each checked for size and SHA-256), moves them into the storage folder only once every
+// one is in, and then stores the new manifest. Main thread only; transfers run on the HTTP
 // client's workers and every event arrives on the main thread. Releasing the manager mid-update is safe:
 // late transfers clean up after themselves.
 class AssetsManager : public Ref {
@@ -87,8 +88,13 @@ private:
     void startDownload(const std::string& path);
     void refuse(const std::string& path, const std::string& reason);
     void onAssetDone(const std::string& path, const std::string& tempPath, const HttpResponse& response);
-    bool install(const std::string& path, const std::string& tempPath, const HttpResponse& response,
-                 std::string& reason) const;
+    void fail(const std::string& path, const std::string& reason);
+    // Whether the download matches the manifest's size and SHA-256.
+    bool verify(const std::string& path, const HttpResponse& response, std::string& reason) const;
+    // Keeps a checked download in the download folder until its round is complete.
+    void stage(const std::string& path, const std::string& tempPath);
+    void dropStaged();
+    bool moveIntoPlace(const std::string& path, const std::string& tempPath, std::string& reason) const;
     void finishRound();
     [[nodiscard]] std::string nextTempPath() const;
     [[nodiscard]] float percent() const;
@@ -104,6 +110,8 @@ private:
     std::string remoteText_;
     Phase phase_ = Phase::Idle;
     std::vector<std::string> failed_;
+    // Asset path → its checked download, waiting for the round to complete.
+    std::map<std::string, std::string> staged_;
     std::size_t roundTotal_ = 0;
     std::size_t roundDone_ = 0;
     bool manifestUnwritten_ = false;

@@ -1,11 +1,12 @@
 #include "engine/assets/ManifestReader.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
+
+#include "engine/formats/JsonText.h"
 
 namespace engine {
 namespace {
@@ -106,13 +107,8 @@ std::optional<Manifest> ManifestReader::parse(std::string_view json, std::string
         return std::nullopt;
     }
     rapidjson::Document document;
-    // Iterative: a hostile file of nested brackets must not run the stack out.
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-    if (document.HasParseError()) {
-        error = std::string("not valid JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-                " at offset " + std::to_string(document.GetErrorOffset());
+    if (!JsonText::parse(json, document, error))
         return std::nullopt;
-    }
     if (!document.IsObject()) {
         error = "manifest is not a JSON object";
         return std::nullopt;

@@ -10,10 +10,15 @@ namespace engine {
 // What an automation script can do to the running program. The application implements it.
 class AutomationTarget {
 public:
+    // The longest span one `wait` or `drag` may ask for: a day of game time. Headless that is already
+    // millions of steps; more is a typing slip, not a test.
+    static constexpr float kLongestSpanSeconds = 24.f * 60.f * 60.f;
+
     virtual ~AutomationTarget() = default;
 
-    // Lets `seconds` of game time pass (headless: fixed steps; in a window: real time). `eachFrame` gets the
-    // fraction of the span done after every frame, from just above 0 to 1.
+    // Lets `seconds` of game time pass (headless: fixed steps; in a window: real time), at most
+    // kLongestSpanSeconds. `eachFrame` gets the fraction of the span done after every frame, from just
+    // above 0 to 1.
     virtual void advance(float seconds, const std::function<void(float fraction)>& eachFrame) = 0;
     virtual void touchBegan(const Vec2& designPoint) = 0;
     virtual void touchMoved(const Vec2& designPoint) = 0;

@@ -1,7 +1,9 @@
 #include "engine/automation/CommandQueue.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -10,14 +12,19 @@
 namespace engine {
 
 std::unique_ptr<CommandQueue> CommandQueue::fromFile(const std::string& path) {
+    // A folder opens as a stream too, and then reads as an empty script that passes.
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code)) {
+        log("script: cannot read %s: not a file", path.c_str());
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in && !in.eof()) {
         log("script: cannot read %s", path.c_str());
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return fromText(text.str());
+    return fromText(text);
 }
 
 std::unique_ptr<CommandQueue> CommandQueue::fromText(const std::string& text) {

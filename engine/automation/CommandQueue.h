@@ -14,7 +14,7 @@ class CommandQueue {
 public:
     enum class Poll { Line, Empty, Closed };
 
-    // Null (logged) when the file cannot be read.
+    // Null (logged) when `path` is not a readable file.
     [[nodiscard]] static std::unique_ptr<CommandQueue> fromFile(const std::string& path);
     [[nodiscard]] static std::unique_ptr<CommandQueue> fromText(const std::string& text);
     [[nodiscard]] static std::unique_ptr<CommandQueue> fromStandardInput();

@@ -92,6 +92,13 @@ void writeNode(JsonWriter& writer, const Node* node) {
     writer.EndObject();
 }
 
+void writeNodeOrNull(JsonWriter& writer, const Node* node) {
+    if (node)
+        writeNode(writer, node);
+    else
+        writer.Null();
+}
+
 }  // namespace
 
 std::string SceneDumper::sceneClass(const Scene* scene) {
@@ -122,11 +129,10 @@ std::string SceneDumper::dumpRunningScene() {
     writePair(writer, "designSize", director->getWinSize().width, director->getWinSize().height);
     writeString(writer, "sceneClass", sceneClass(scene));
     writer.Key("scene");
-    if (scene) {
-        writeNode(writer, scene);
-    } else {
-        writer.Null();
-    }
+    writeNodeOrNull(writer, scene);
+    // Drawn over every scene by the host (house ads, notes); a script reads and closes them here.
+    writer.Key("notification");
+    writeNodeOrNull(writer, director->getNotificationNode());
     writer.EndObject();
     return buffer.GetString();
 }

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/automation/AutomationTarget.h"
+
 namespace engine {
 namespace {
 
@@ -52,9 +54,13 @@ std::optional<ScriptCommand> ScriptCommand::parse(const std::string& rawLine, in
         return std::nullopt;
     };
 
+    const std::string longest = std::to_string(static_cast<int>(AutomationTarget::kLongestSpanSeconds));
+    const auto isSpan = [](float seconds) {
+        return seconds >= 0.f && seconds <= AutomationTarget::kLongestSpanSeconds;
+    };
     if (verb == "wait") {
-        if (!readNumbers(numbers, values, 1) || values[0] < 0.f)
-            return fail("wait takes seconds");
+        if (!readNumbers(numbers, values, 1) || !isSpan(values[0]))
+            return fail("wait takes seconds from 0 to " + longest);
         command.kind = Kind::Wait;
         command.seconds = values[0];
     } else if (verb == "tap") {
@@ -63,8 +69,8 @@ std::optional<ScriptCommand> ScriptCommand::parse(const std::string& rawLine, in
         command.kind = Kind::Tap;
         command.from = Vec2(values[0], values[1]);
     } else if (verb == "drag") {
-        if (!readNumbers(numbers, values, 5) || values[4] < 0.f)
-            return fail("drag takes X1 Y1 X2 Y2 S");
+        if (!readNumbers(numbers, values, 5) || !isSpan(values[4]))
+            return fail("drag takes X1 Y1 X2 Y2 S, with S seconds from 0 to " + longest);
         command.kind = Kind::Drag;
         command.from = Vec2(values[0], values[1]);
         command.to = Vec2(values[2], values[3]);

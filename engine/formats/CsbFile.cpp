@@ -1,13 +1,14 @@
 #include "engine/formats/CsbFile.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <cmath>
 #include <cstring>
 #include <functional>
+
+#include "engine/formats/JsonText.h"
 
 namespace engine {
 namespace {
@@ -137,9 +138,13 @@ bool toPair(const JsonValue& value, float& first, float& second) {
     return value.IsArray() && value.Size() == 2 && toFloat(value[0], first) && toFloat(value[1], second);
 }
 
+// Escapes can spell what raw bytes may not (a lone surrogate, "\u0000"): the text is checked once
+// unescaped, so nothing is read that the writer would refuse to write.
 bool toText(const JsonValue& value, std::string& out) {
-    if (!value.IsString() || value.GetStringLength() > CsbFile::kMaxTextLength ||
-        std::memchr(value.GetString(), '\0', value.GetStringLength()) != nullptr)
+    if (!value.IsString() || value.GetStringLength() > CsbFile::kMaxTextLength)
+        return false;
+    const std::string_view text(value.GetString(), value.GetStringLength());
+    if (text.find('\0') != std::string_view::npos || !JsonText::isValidUtf8(text))
         return false;
     out.assign(value.GetString(), value.GetStringLength());
     return true;
@@ -214,15 +219,12 @@ std::optional<CsbNodeData> Decoder::document(std::string_view bytes) {
         return std::nullopt;
     }
     rapidjson::Document document;
-    // Iterative, so a hostile nest of brackets cannot run the stack out; full precision, so floats come
-    // back exactly as they were written.
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
-                   rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
-    if (document.HasParseError()) {
-        error = std::string("not valid JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-                " at offset " + std::to_string(document.GetErrorOffset());
+    // The node walk below stops at kMaxDepth itself; the parser's own limit only has to leave room for
+    // the containers a node level takes (its object, its children list, a picture).
+    constexpr int kContainersPerLevel = 3;
+    if (!JsonText::parse<rapidjson::kParseValidateEncodingFlag>(
+            bytes, document, error, kContainersPerLevel * (CsbFile::kMaxDepth + 2)))
         return std::nullopt;
-    }
     if (!header(document))
         return std::nullopt;
     CsbNodeData root;

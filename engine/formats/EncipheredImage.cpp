@@ -18,6 +18,8 @@ constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kNonceOffset = 20;
 // Far above any sheet we ship; keeps a hostile header from asking for gigabytes.
 constexpr uint32_t kMaxSide = 16384;
+// zlib's deflate expands at most 1032 to 1, with a little slack for the stream's own bytes.
+constexpr uint64_t kMaxInflateRatio = 1040;
 
 struct Header {
     uint32_t width = 0;
@@ -101,7 +103,8 @@ bool fail(std::string* error, const std::string& text) {
     return false;
 }
 
-bool parseHeader(std::span<const uint8_t> bytes, Header& header, std::string* error) {
+bool parseHeader(std::span<const uint8_t> bytes, const ImageLimits& limits, Header& header,
+                 std::string* error) {
     if (bytes.size() < sizeof(kMagic))
         return fail(error, "enciphered texture truncated");
     if (std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0)
@@ -122,6 +125,13 @@ bool parseHeader(std::span<const uint8_t> bytes, Header& header, std::string* er
                     "bad texture size " + std::to_string(header.width) + "x" + std::to_string(header.height));
     if (header.pixelBytes != expectedPixelBytes(header.width, header.height))
         return fail(error, "pixel length does not match the texture size");
+    if (const std::string refusal = limits.refusal(header.width, header.height); !refusal.empty())
+        return fail(error, refusal);
+    // zlib cannot grow data more than about a thousandfold: fewer bytes than that can never hold the
+    // picture, so no memory is taken for it.
+    const uint64_t packedBytes = bytes.size() - kHeaderSize - kTagSize;
+    if (packedBytes * kMaxInflateRatio < header.pixelBytes)
+        return fail(error, "too little compressed data for the texture size");
     return true;
 }
 
@@ -213,9 +223,9 @@ std::vector<uint8_t> EncipheredImage::encode(const RgbaImage& image, const Textu
 }
 
 std::optional<RgbaImage> EncipheredImage::decode(std::span<const uint8_t> bytes, const TextureKey& key,
-                                                 std::string* error) {
+                                                 std::string* error, const ImageLimits& limits) {
     Header header;
-    if (!parseHeader(bytes, header, error))
+    if (!parseHeader(bytes, limits, header, error))
         return std::nullopt;
     std::vector<uint8_t> packed;
     if (!open(keyBytes(key), header, bytes, packed, error))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -15,9 +16,18 @@ float number(const ValueMap& map, const std::string& key) {
     const auto found = map.find(key);
     if (found == map.end())
         return 0.f;
-    const float value = found->second.asFloat();
-    // A hand-edited file may say "nan" or "inf"; nothing downstream copes with those.
-    return std::isfinite(value) ? value : 0.f;
+    const double value = found->second.asDouble();
+    // A hand-edited file may say "nan", "inf" or 1e300; nothing downstream copes with those.
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return 0.f;
+    return static_cast<float>(value);
+}
+
+// Codes (blend factors, position types) as whole numbers; a value beyond the int range is clamped by
+// the conversion instead of overflowing it.
+int code(const ValueMap& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? 0 : found->second.asInt();
 }
 
 std::string text(const ValueMap& map, const std::string& key) {
@@ -48,8 +58,7 @@ void readLook(const ValueMap& map, ParticleSettings& s) {
     s.startSpinVar = number(map, "rotationStartVariance");
     s.endSpin = number(map, "rotationEnd");
     s.endSpinVar = number(map, "rotationEndVariance");
-    s.blend = ParticleFile::blendModeOf(static_cast<int>(number(map, "blendFuncSource")),
-                                        static_cast<int>(number(map, "blendFuncDestination")));
+    s.blend = ParticleFile::blendModeOf(code(map, "blendFuncSource"), code(map, "blendFuncDestination"));
     s.textureFileName = text(map, "textureFileName");
     s.textureImageData = text(map, "textureImageData");
 }
@@ -57,7 +66,7 @@ void readLook(const ValueMap& map, ParticleSettings& s) {
 void readMotion(const ValueMap& map, ParticleSettings& s) {
     s.emitterMode =
         number(map, "emitterType") == 1.f ? ParticleEmitterMode::Radius : ParticleEmitterMode::Gravity;
-    const int positionType = static_cast<int>(number(map, "positionType"));
+    const int positionType = code(map, "positionType");
     s.positionType = positionType == 1   ? ParticlePositionType::Relative
                      : positionType == 2 ? ParticlePositionType::Grouped
                                          : ParticlePositionType::Free;

@@ -1,7 +1,5 @@
 #include "engine/particles/ParticleImageData.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/textures/ImageFile.h"
 
 namespace engine {
 namespace {
@@ -67,24 +66,6 @@ std::optional<Bytes> inflateAll(const Bytes& packed) {
     return out;
 }
 
-std::optional<RgbaImage> decodeImage(const Bytes& file) {
-    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    SurfacePtr loaded(stream ? IMG_Load_RW(stream, 1) : nullptr, SDL_FreeSurface);
-    SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                    SDL_FreeSurface);
-    if (!rgba)
-        return std::nullopt;
-    RgbaImage image{rgba->w, rgba->h, Bytes(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-    for (int row = 0; row < rgba->h; ++row) {
-        const auto* line =
-            static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch;
-        std::memcpy(image.pixels.data() + static_cast<std::size_t>(row) * rgba->w * 4, line,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    return image;
-}
-
 }  // namespace
 
 std::optional<RgbaImage> ParticleImageData::decode(const std::string& base64, const std::string& source) {
@@ -98,9 +79,11 @@ std::optional<RgbaImage> ParticleImageData::decode(const std::string& base64, co
         log("particle: '%s' has broken textureImageData (compression)", source.c_str());
         return std::nullopt;
     }
-    std::optional<RgbaImage> image = decodeImage(*file);
+    // The data names no format: a PNG or a JPEG, told by its signature, within the usual limits.
+    std::string error;
+    std::optional<RgbaImage> image = ImageFile::decode(*file, std::nullopt, ImageFile::limits(), error);
     if (!image)
-        log("particle: '%s' has broken textureImageData (image): %s", source.c_str(), IMG_GetError());
+        log("particle: '%s' has broken textureImageData (image): %s", source.c_str(), error.c_str());
     return image;
 }
 

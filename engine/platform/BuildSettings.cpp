@@ -1,7 +1,6 @@
 #include "engine/platform/BuildSettings.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/formats/JsonText.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -79,10 +79,9 @@ void mergeMember(rapidjson::Value& target, const std::string& name, const rapidj
 
 // Parses `text` into `document`; false (logged) unless it is one JSON object.
 bool parseObject(const std::string& text, const std::string& source, rapidjson::Document& document) {
-    document.Parse<kParseFlags>(text.data(), text.size());
-    if (document.HasParseError()) {
-        log("BuildSettings: malformed %s at byte %zu: %s", source.c_str(), document.GetErrorOffset(),
-            rapidjson::GetParseError_En(document.GetParseError()));
+    std::string error;
+    if (!JsonText::parse<kParseFlags>(text, document, error)) {
+        log("BuildSettings: malformed %s: %s", source.c_str(), error.c_str());
         return false;
     }
     if (!document.IsObject()) {
@@ -195,7 +194,10 @@ int BuildSettings::getInt(const std::string& key, int defaultValue) {
 
 float BuildSettings::getFloat(const std::string& key, float defaultValue) {
     const rapidjson::Value* value = find(key);
-    return value && value->IsNumber() ? static_cast<float>(value->GetDouble()) : defaultValue;
+    if (!value || !value->IsNumber())
+        return defaultValue;
+    constexpr double highest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value->GetDouble(), -highest, highest));
 }
 
 bool BuildSettings::getBool(const std::string& key, bool defaultValue) {

@@ -25,6 +25,8 @@ namespace {
 
 // Hostile nesting must not exhaust the stack; real property lists are a few levels deep.
 constexpr int kMaxPlistDepth = 128;
+// mkostemp's random part.
+constexpr std::size_t kTemporarySuffixLength = 6;
 constexpr const char* kPlistDoctype =
     "plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"";
 
@@ -115,6 +117,11 @@ bool writeAll(int fd, const char* data, size_t size) {
         size -= static_cast<size_t>(count);
     }
     return true;
+}
+
+// The name start of the temporary files a write of `target` makes next to it.
+std::string temporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".tmp-";
 }
 
 // Without this the rename itself may be lost on power failure even though the file's bytes are safe.
@@ -305,6 +312,14 @@ bool fitsXmlText(const std::string& text) {
     });
 }
 
+// For log lines: control characters as '?'.
+std::string printable(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; },
+        '?');
+    return text;
+}
+
 void appendText(pugi::xml_node parent, const char* element, const std::string& text) {
     parent.append_child(element).append_child(pugi::node_pcdata).set_value(text.c_str());
 }
@@ -320,6 +335,13 @@ void appendDict(pugi::xml_node parent, const ValueMap& map) {
     }
     std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
     for (const auto* entry : entries) {
+        // Written as it is, such a key would come back changed or cut short; left out, it is at least
+        // not mistaken for another.
+        if (!fitsXmlText(entry->first)) {
+            log("FileUtils: left out the key \"%s\": a property list cannot hold its control characters",
+                printable(entry->first).c_str());
+            continue;
+        }
         appendText(dict, "key", entry->first);
         appendValue(dict, entry->second);
     }
@@ -375,6 +397,10 @@ std::string documentText(const pugi::xml_document& document) {
 }
 
 }  // namespace
+
+bool FileUtils::canBePropertyListKey(const std::string& key) {
+    return fitsXmlText(key);
+}
 
 FileUtils* FileUtils::getInstance() {
     auto& instance = instanceSlot();
@@ -506,7 +532,7 @@ bool FileUtils::writeBytes(const char* data, size_t size, const std::string& pat
     }
     const fs::path target(toWritePath(path));
     const std::string folder = target.parent_path().string();
-    std::string temporary = folder + "/." + target.filename().string() + ".tmp-XXXXXX";
+    std::string temporary = folder + "/" + temporaryPrefix(target) + "XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         log("FileUtils: cannot write %s: %s", target.c_str(), std::strerror(errno));
@@ -534,6 +560,19 @@ bool FileUtils::writeStringToFile(const std::string& content, const std::string&
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), path);
+}
+
+void FileUtils::removeStaleTemporaryFiles(const std::string& path) const {
+    const fs::path target(toWritePath(path));
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code code;
+    for (fs::directory_iterator entry(target.parent_path(), code), end; !code && entry != end;
+         entry.increment(code)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(prefix) && name.size() == prefix.size() + kTemporarySuffixLength &&
+            entry->is_regular_file(code) && fs::remove(entry->path(), code))
+            log("FileUtils: removed %s, left by an interrupted write", entry->path().c_str());
+    }
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {

@@ -19,6 +19,9 @@ class FileUtils {
 public:
     // The process-wide instance, created on first use.
     static FileUtils* getInstance();
+    // Whether `key` survives a property list unchanged: no NUL, CR or other control character but tab
+    // and line feed (XML text cannot hold them, and readers fold CR into line feeds).
+    [[nodiscard]] static bool canBePropertyListKey(const std::string& key);
     // Drops the instance and its settings; the next getInstance starts fresh (tests).
     static void destroyInstance();
 
@@ -50,6 +53,9 @@ public:
     // exist. False (logged) on any failure, in which case the old file is untouched.
     bool writeStringToFile(const std::string& content, const std::string& path) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const;
+    // Deletes the temporary files that writes of `path` cut short by a crash or a kill left next to it.
+    // Only for a process that owns the file: another one writing it at the same moment would fail.
+    void removeStaleTemporaryFiles(const std::string& path) const;
     // Creates `path` and any missing parents; true when it exists as a folder afterwards.
     bool createDirectory(const std::string& path) const;
     // Deletes one file; false (logged) when it could not be removed.
@@ -66,7 +72,9 @@ public:
     [[nodiscard]] std::optional<Value> parsePropertyList(const char* data, size_t size,
                                                          std::string& error) const;
     // `root` as an XML property list; keys come out sorted so equal maps give equal bytes. Null values
-    // inside a dict are left out, inside an array they become empty strings.
+    // inside a dict are left out, inside an array they become empty strings. Strings that XML text
+    // cannot hold go out as <data>; keys cannot, so a key that is not canBePropertyListKey is left out
+    // (logged).
     [[nodiscard]] std::string serializePropertyList(const Value& root) const;
     // serializePropertyList written with writeStringToFile.
     bool writeValueMapToFile(const ValueMap& map, const std::string& path) const;

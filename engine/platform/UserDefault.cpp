@@ -45,6 +45,8 @@ void UserDefault::ensureLoaded() {
     loaded_ = true;
     const std::string& folder = storeFolder();
     path_ = (folder.empty() ? FileUtils::getInstance()->getWritablePath() : folder) + kFileName;
+    // A flush cut short by a kill leaves its temporary file behind; each would stay for ever.
+    FileUtils::getInstance()->removeStaleTemporaryFiles(path_);
     load();
 }
 
@@ -77,8 +79,13 @@ const Value* UserDefault::find(const std::string& key) {
     return found == values_.end() ? nullptr : &found->second;
 }
 
+// Refused at once rather than lost at the next flush, so what a getter answers is what survives.
 void UserDefault::store(const std::string& key, Value value) {
     ensureLoaded();
+    if (!FileUtils::canBePropertyListKey(key)) {
+        log("UserDefault: refused a key with control characters (%zu bytes)", key.size());
+        return;
+    }
     values_.insert_or_assign(key, std::move(value));
 }
 

@@ -8,8 +8,9 @@ namespace engine {
 
 // The persistent key-value settings store: "UserDefault.xml", an XML property list in the writable folder.
 // Values live in memory; only flush() touches the disk. The file is read at first use, from the writable
-// folder of that moment. A damaged file is moved aside to "UserDefault.xml.broken" and the store starts
-// empty. Main thread only.
+// folder of that moment, after removing the temporary files of flushes a kill cut short. A damaged file
+// is moved aside to "UserDefault.xml.broken" and the store starts empty. Keys a property list cannot
+// hold (control characters) are refused when set. Main thread only.
 class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.xml";

@@ -6,9 +6,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/BuildSettings.h"
 
 namespace engine {
 namespace {
@@ -23,6 +30,59 @@ SurfacePtr wrapImage(const RgbaImage& image) {
                       SDL_FreeSurface);
 }
 
+// The file whole, when it is no larger than `maxBytes`.
+bool readFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes, std::string& error) {
+    std::error_code code;
+    const auto size = std::filesystem::file_size(path, code);
+    if (code) {
+        error = code.message();
+        return false;
+    }
+    if (size > maxBytes) {
+        error = "file of " + std::to_string(size) + " bytes is over the limit of " + std::to_string(maxBytes);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    bytes.resize(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        error = "cannot read the file";
+        return false;
+    }
+    return true;
+}
+
+// A picture several nodes ask for is refused each time, but named once, as a missing file is.
+bool isFirstRefusal(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> refused;
+    std::lock_guard lock(mutex);
+    return refused.insert(path).second;
+}
+
+template <class Number>
+Number wholeSetting(BuildSettings* settings, const char* key, Number fallback) {
+    const int value = settings->getInt(key, 0);
+    return value >= 1 ? static_cast<Number>(value) : fallback;
+}
+
+std::optional<RgbaImage> toRgba(SDL_Surface& loaded, std::string& error) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    RgbaImage image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    image.pixels.resize(rowBytes * static_cast<std::size_t>(image.height));
+    const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(image.pixels.data() + row * rowBytes,
+                    source + static_cast<std::size_t>(row) * rgba->pitch, rowBytes);
+    return image;
+}
+
 bool isWritable(const RgbaImage& image) {
     return image.width > 0 && image.height > 0 &&
            image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * 4;
@@ -30,28 +90,65 @@ bool isWritable(const RgbaImage& image) {
 
 }  // namespace
 
+ImageLimits ImageFile::limits() {
+    BuildSettings* settings = BuildSettings::getInstance();
+    const ImageLimits defaults;
+    ImageLimits limits;
+    limits.maxWidth = wholeSetting(settings, kMaxWidthKey, defaults.maxWidth);
+    limits.maxHeight = wholeSetting(settings, kMaxHeightKey, defaults.maxHeight);
+    limits.maxPixelBytes = wholeSetting(settings, kMaxPixelBytesKey, defaults.maxPixelBytes);
+    return limits;
+}
+
 std::optional<RgbaImage> ImageFile::load(const std::string& path) {
-    SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!loaded) {
-        log("image: cannot load '%s': %s", path.c_str(), IMG_GetError());
-        return std::nullopt;
-    }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) {
-        log("image: cannot convert '%s': %s", path.c_str(), SDL_GetError());
-        return std::nullopt;
-    }
-    RgbaImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    const auto* source = static_cast<const uint8_t*>(rgba->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    for (int row = 0; row < image.height; ++row) {
-        std::memcpy(image.pixels.data() + row * rowBytes,
-                    source + static_cast<std::ptrdiff_t>(row) * rgba->pitch, rowBytes);
-    }
+    std::string error;
+    std::optional<RgbaImage> image;
+    const std::optional<ImageFileHeader::Format> claimed = ImageFileHeader::claimedBy(path);
+    const ImageLimits budget = limits();
+    std::vector<uint8_t> bytes;
+    if (!claimed)
+        error = "not a .png or .jpg file";
+    else if (readFile(path, budget.maxPixelBytes, bytes, error))
+        image = decode(bytes, claimed, budget, error);
+    if (!image && isFirstRefusal(path))
+        log("image: cannot load '%s': %s", path.c_str(), error.c_str());
     return image;
+}
+
+std::optional<RgbaImage> ImageFile::decode(std::span<const uint8_t> bytes,
+                                           std::optional<ImageFileHeader::Format> claimed,
+                                           const ImageLimits& limits, std::string& error) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "file too large";
+        return std::nullopt;
+    }
+    const std::optional<ImageFileHeader> header = ImageFileHeader::read(bytes, error);
+    if (!header)
+        return std::nullopt;
+    if (claimed && header->format != *claimed) {
+        error = std::string("a ") + ImageFileHeader::nameOf(header->format) + " file named as " +
+                ImageFileHeader::nameOf(*claimed);
+        return std::nullopt;
+    }
+    error = limits.refusal(header->width, header->height);
+    if (!error.empty())
+        return std::nullopt;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const auto loader = header->format == ImageFileHeader::Format::Png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    SurfacePtr loaded(stream ? loader(stream) : nullptr, SDL_FreeSurface);
+    if (stream)
+        SDL_RWclose(stream);
+    if (!loaded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    // The decoder must have read the size the check saw; anything else is a file built to mislead.
+    if (static_cast<uint32_t>(loaded->w) != header->width ||
+        static_cast<uint32_t>(loaded->h) != header->height) {
+        error = "decoded size differs from the header";
+        return std::nullopt;
+    }
+    return toRgba(*loaded, error);
 }
 
 bool ImageFile::savePng(const RgbaImage& image, const std::string& path) {

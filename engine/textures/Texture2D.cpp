@@ -40,7 +40,7 @@ std::optional<RgbaImage> loadEnciphered(const std::string& path, const TextureKe
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
     std::string error;
-    std::optional<RgbaImage> image = EncipheredImage::decode(bytes, key, &error);
+    std::optional<RgbaImage> image = EncipheredImage::decode(bytes, key, &error, ImageFile::limits());
     if (!image) {
         log("texture: cannot decipher '%s': %s", path.c_str(), error.c_str());
     }

@@ -17,6 +17,8 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/UpdateManifests.h"
 
+#include "support/ProgramProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -165,7 +167,7 @@ TEST_F(ProgramTest, FailuresExitNonZeroAndNameTheLine) {
     const Case cases[] = {
         {"a failed expectation", "--script " + quoted(writeScript("wait 0.1\nexpect-scene HomeScene\n")), 1},
         {"a malformed line", "--script " + quoted(writeScript("wait 0.1\njump 3\n")), 1},
-        {"a missing script", "--script " + quoted(dir_ + "/nothing.txt"), 1},
+        {"a missing script", "--script " + quoted(dir_ + "/nothing.txt"), 2},
         {"an unknown flag", "--fly", 2},
         {"an unknown start mode", "--start moon", 2},
     };

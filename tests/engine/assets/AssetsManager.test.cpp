@@ -207,15 +207,18 @@ TEST_F(AssetsManagerTest, BadDownloadsAreNotInstalledAndTheRetryFetchesOnlyThem)
         EXPECT_EQ(idsOf(events, Code::ASSET_UPDATED).size(), 2u) << c.name;
         EXPECT_FALSE(stored("Music/b.mp3")) << c.name;
         EXPECT_FALSE(stored("project.manifest")) << c.name;
+        EXPECT_FALSE(stored("Home/a.png")) << c.name << ": a failed round moves nothing into place";
         EXPECT_EQ(manager_->getFailedAssets(), std::vector<std::string>{"Music/b.mp3"}) << c.name;
-        EXPECT_EQ(partialDownloads(), 0u) << c.name;
+        EXPECT_EQ(partialDownloads(), 2u) << c.name << ": the checked files wait for the retry";
 
         writeFile("www/files/Music/b.mp3", serverFiles_.at("Music/b.mp3"));
         events = run(true);
         EXPECT_EQ(events.back().code, Code::UPDATE_FINISHED) << c.name;
         EXPECT_EQ(idsOf(events, Code::ASSET_UPDATED), std::vector<std::string>{"Music/b.mp3"}) << c.name;
         EXPECT_EQ(readAll(storage_ + "Music/b.mp3"), "new tune") << c.name;
+        EXPECT_EQ(readAll(storage_ + "Home/a.png"), "new picture, larger") << c.name;
         EXPECT_EQ(readAll(storage_ + "project.manifest"), remoteText_) << c.name;
+        EXPECT_EQ(partialDownloads(), 0u) << c.name;
     }
 }
 
@@ -233,7 +236,15 @@ TEST_F(AssetsManagerTest, PathsLeavingTheStorageFolderAreRefused) {
                                               "project.manifest",
                                               std::string(AssetsManager::kDownloadFolder) + "/1.part",
                                               "double//slash.txt",
-                                              "."};
+                                              ".",
+                                              "./",
+                                              "",
+                                              "a/./b",
+                                              "./project.manifest",
+                                              "./.downloading/x",
+                                              "sub/../project.manifest",
+                                              "project.manifest/",
+                                              ".downloading"};
     std::map<std::string, std::string> files = {{"ok.txt", "fine"}};
     for (const std::string& path : hostile)
         files[path] = "mischief";
@@ -243,6 +254,8 @@ TEST_F(AssetsManagerTest, PathsLeavingTheStorageFolderAreRefused) {
     // Served where a request for them would land, so a guard that let them through would install them.
     writeFile("www/escaped.txt", "mischief");
     writeFile("www/files/link/escaped.txt", "mischief");
+    writeFile("www/files/project.manifest", "mischief");
+    writeFile("www/files/.downloading/x", "mischief");
 
     const auto events = run();
     EXPECT_EQ(events.back().code, Code::UPDATE_FAILED);
@@ -254,6 +267,7 @@ TEST_F(AssetsManagerTest, PathsLeavingTheStorageFolderAreRefused) {
     EXPECT_FALSE(fs::exists(writableDir() + "absolute.txt"));
     EXPECT_FALSE(fs::exists(outside + "escaped.txt"));
     EXPECT_FALSE(stored("project.manifest"));
+    EXPECT_FALSE(stored("ok.txt")) << "a failed round moves nothing into place";
     EXPECT_GE(countLogged("refused path"), static_cast<int>(hostile.size()));
 }
 

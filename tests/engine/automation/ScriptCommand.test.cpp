@@ -35,13 +35,15 @@ TEST(ScriptCommand, ParsesEveryVerb) {
 }
 
 TEST(ScriptCommand, RejectsMalformedLinesAndSkipsComments) {
-    for (const char* bad : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "drag 1 2 3 4", "key home",
-                            "shot", "fly 1 2", "wait nan", "quit now"}) {
+    for (const char* bad :
+         {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "drag 1 2 3 4", "key home", "shot", "fly 1 2",
+          "wait nan", "quit now", "wait 86401", "wait 1e9", "drag 0 0 1 1 1e12"}) {
         std::string error;
         EXPECT_FALSE(ScriptCommand::parse(bad, 7, &error).has_value()) << bad;
         EXPECT_NE(error.find("line 7"), std::string::npos) << bad;
     }
     std::string error;
+    EXPECT_TRUE(ScriptCommand::parse("wait 86400", 1, &error).has_value()) << "a day is the longest span";
     EXPECT_FALSE(ScriptCommand::parse("# a comment", 1, &error).has_value());
     EXPECT_FALSE(ScriptCommand::parse("   ", 1, &error).has_value());
     EXPECT_TRUE(error.empty());

@@ -171,6 +171,10 @@ TEST(CsbFile, MalformedFilesAreRefusedWithTheirReason) {
         {"a nest of brackets", std::string(100000, '['), "not valid JSON"},
         {"too large", std::string(CsbFile::kMaxFileBytes + 1, ' '), "larger than"},
         {"not UTF-8", layout("{\"class\":\"Node\",\"name\":\"\xff\xfe\"}"), "not valid JSON"},
+        {"a lone low surrogate escape", layout(R"({"class":"Node","name":"\udc00"})"),
+         "\"name\" is not text"},
+        {"a high surrogate escape without its pair", layout(R"({"class":"Node","name":"\ud800x"})"),
+         "not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +183,16 @@ TEST(CsbFile, MalformedFilesAreRefusedWithTheirReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
     }
+}
+
+TEST(CsbFile, NumbersReadAsTheirTextSays) {
+    const auto tree = CsbFile::decode(
+        R"({"format":"princess-layout","version":1,"root":{"class":"Node","rotation":0e50,)"
+        R"("position":[1e-320,0.1000000000000000055511151231257827],"scale":[-0e0,2.5E+0]}})");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->rotation, 0.f);
+    EXPECT_EQ(tree->position, Vec2(0.f, 0.1f));
+    EXPECT_EQ(tree->scaleY, 2.5f);
 }
 
 TEST(CsbFile, TooManyNodesAreRefused) {

@@ -110,6 +110,34 @@ TEST(EncipheredImage, HostileSizesAndBadImagesAreRefused) {
     EXPECT_FALSE(decode(bytes, kKey, error).has_value());
     EXPECT_NE(error.find("size"), std::string::npos) << error;
 
+    struct Case {
+        const char* what;
+        engine::ImageLimits limits;
+        const char* errorPart;
+    };
+    const std::vector<uint8_t> picture = EncipheredImage::encode(sampleImage(64, 32), kKey);
+    const Case cases[] = {
+        {"wider than the limit", {32, 4096, 1u << 26}, "over the limit 32x4096"},
+        {"taller than the limit", {4096, 16, 1u << 26}, "over the limit 4096x16"},
+        {"over the byte budget", {4096, 4096, 64 * 32 * 4 - 1}, "needs more than"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(EncipheredImage::decode(picture, kKey, &error, c.limits)) << c.what;
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.what << ": " << error;
+    }
+    EXPECT_TRUE(EncipheredImage::decode(picture, kKey, &error, {64, 32, 64 * 32 * 4}))
+        << "exactly at the limits";
+
+    // 4096 x 4096 is allowed, but a few bytes cannot inflate to 64 MiB: refused before any allocation.
+    std::vector<uint8_t> claim = EncipheredImage::encode(sampleImage(4, 4), kKey);
+    const uint32_t side = 4096, length = side * side * 4;
+    for (int b = 0; b < 4; ++b) {
+        claim[8 + b] = claim[12 + b] = static_cast<uint8_t>(side >> (8 * b));
+        claim[16 + b] = static_cast<uint8_t>(length >> (8 * b));
+    }
+    EXPECT_FALSE(decode(claim, kKey, error).has_value());
+    EXPECT_NE(error.find("too little compressed data"), std::string::npos) << error;
+
     RgbaImage mismatched = sampleImage(4, 4);
     mismatched.pixels.pop_back();
     EXPECT_TRUE(EncipheredImage::encode(mismatched, kKey).empty());

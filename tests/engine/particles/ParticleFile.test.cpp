@@ -161,6 +161,22 @@ TEST_F(ParticleFileTest, AHostileParticleCountIsCut) {
     EXPECT_TRUE(logged("particles; 20000 it is"));
 }
 
+TEST_F(ParticleFileTest, NumbersBeyondTheirTypesReadAsSafeValues) {
+    ValueMap map = stillSpark();
+    map["blendFuncSource"] = Value(1e30);
+    map["blendFuncDestination"] = Value(-1e30);
+    map["positionType"] = Value(1e30);
+    map["emitterType"] = Value(1e300);
+    map["speed"] = Value(1e300);
+    map["particleLifespan"] = Value(-1e300);
+    ParticleSystemQuad* system = effect(map);
+    EXPECT_EQ(system->getBlendMode(), BlendMode::Normal);
+    EXPECT_EQ(system->getPositionType(), ParticleSystem::PositionType::Free);
+    EXPECT_EQ(system->getEmitterMode(), ParticleSystem::Mode::Gravity);
+    EXPECT_EQ(system->getSpeed(), 0.f);
+    EXPECT_EQ(system->getLife(), 0.f);
+}
+
 TEST_F(ParticleFileTest, AMissingTextureLogsAndTheEffectDrawsNothing) {
     ValueMap map = stillSpark();
     map["textureFileName"] = Value("nowhere.png");

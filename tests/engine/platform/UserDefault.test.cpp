@@ -24,7 +24,52 @@ protected:
         return UserDefault::getInstance();
     }
     [[nodiscard]] std::string storePath() const { return path("data/UserDefault.xml"); }
+    [[nodiscard]] int temporaryFiles() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(path("data")))
+            count += entry.path().filename().string().starts_with(".UserDefault.xml.tmp-") ? 1 : 0;
+        return count;
+    }
 };
+
+TEST_F(UserDefaultTest, KeysAPropertyListCannotHoldAreRefusedAndTheRestSurviveAFlush) {
+    struct Case {
+        std::string key;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"carriage\rreturn", false},
+        {std::string("nul\0inside", 11), false},
+        {"bell\x07", false},
+        {"delete\x7f", false},
+        {"tab\tinside", true},
+        {"line\nfeed", true},
+        {"  spaced  ", true},
+        {"\xc3\xbcml\xc3\xa4ut", true},
+        {"<&>\"'", true},
+    };
+    for (const Case& c : cases)
+        store()->setStringForKey(c.key, "value");
+    ASSERT_TRUE(store()->flush());
+    restart();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store()->hasKey(c.key), c.kept);
+        EXPECT_EQ(store()->getStringForKey(c.key, "none"), c.kept ? "value" : "none");
+    }
+    EXPECT_EQ(countLogged("UserDefault: refused a key"), 4);
+}
+
+TEST_F(UserDefaultTest, TemporaryFilesOfInterruptedFlushesAreRemovedAtStart) {
+    writeFile("data/.UserDefault.xml.tmp-a1B2c3", "<plist><dict><key>half");
+    writeFile("data/.UserDefault.xml.tmp-x", "not one of ours: wrong length");
+    writeFile("data/.other.xml.tmp-a1B2c3", "another file's");
+    store()->setIntegerForKey("n", 1);
+    EXPECT_FALSE(fs::exists(path("data/.UserDefault.xml.tmp-a1B2c3")));
+    EXPECT_TRUE(fs::exists(path("data/.UserDefault.xml.tmp-x")));
+    EXPECT_TRUE(fs::exists(path("data/.other.xml.tmp-a1B2c3")));
+    EXPECT_EQ(countLogged("left by an interrupted write"), 1);
+}
 
 TEST_F(UserDefaultTest, AbsentKeysGiveTheCallersDefault) {
     struct Case {
@@ -186,6 +231,7 @@ TEST_F(UserDefaultTest, KilledFlushLeavesOldOrNewStoreNeverABrokenOne) {
         UserDefault* s = UserDefault::getInstance();
         EXPECT_FALSE(fs::exists(storePath() + ".broken")) << loggedText();
         const int generation = s->getIntegerForKey("generation", -1);
+        EXPECT_EQ(temporaryFiles(), 0) << "the cut-short flush's temporary file stays behind";
         EXPECT_GE(generation, flushesToWait > 0 ? firstGeneration : lastGeneration);
         if (generation >= 0) {
             for (int key = 0; key < kKeys; key += 97)
