@@ -116,18 +116,15 @@ class CurveEase final : public detail::EaseBase<easeRow(Curve).parameter>::type 
     static constexpr float kSpringPeriod = EaseElastic::kDefaultPeriod;
 
 public:
-    // Eases `action`, autoreleased; a null action is logged and gives null.
-    [[nodiscard]] static CurveEase* create(ActionInterval* action) requires kTakesNothing {
-        return make(action, 0.f);
+    // Eases `action`, autoreleased (a spring with its default period); a null action is logged and gives
+    // null. One overload per argument count: clang cannot tell overloads apart by their constraints alone.
+    [[nodiscard]] static CurveEase* create(ActionInterval* action) requires(!kTakesRate) {
+        return make(action, kTakesPeriod ? kSpringPeriod : 0.f);
     }
-    // Eases `action` with `rate`; a rate of 0 or less is logged and eases linearly.
-    [[nodiscard]] static CurveEase* create(ActionInterval* action, float rate) requires kTakesRate {
-        return make(action, rate);
-    }
-    // Eases `action` with the spring's `period`; a period of 0 or less is logged and replaced.
-    [[nodiscard]] static CurveEase* create(ActionInterval* action,
-                                           float period = kSpringPeriod) requires kTakesPeriod {
-        return make(action, period);
+    // Eases `action` with `value`: the rate, or the spring's period. A value of 0 or less is logged and
+    // eases linearly (a rate) or is replaced (a period).
+    [[nodiscard]] static CurveEase* create(ActionInterval* action, float value) requires(kTakesRate || kTakesPeriod) {
+        return make(action, value);
     }
 
     [[nodiscard]] CurveEase* clone() const override;
