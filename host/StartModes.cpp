@@ -6,6 +6,7 @@
 #include "shell/AudioManager.h"
 #include "shell/HomePlaceholderScene.h"
 #include "shell/LoadScene.h"
+#include "shell/LanguageManager.h"
 #include "shell/LoadingGroups.h"
 #include "shell/ModeLauncher.h"
 #include "shell/SelectionScene.h"
@@ -31,6 +32,7 @@ StartModes::SceneFactory directMode(GameMode mode, ModeLauncher::SceneFactory ma
 
 engine::Scene* selection() {
     LoadingGroups::loadAll();
+    LanguageManager::getInstance()->readFile();
     HomePlaceholderScene::startHomeMusic();
     return SelectionScene::createScene();
 }

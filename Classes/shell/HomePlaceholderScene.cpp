@@ -13,6 +13,7 @@
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "shell/AudioManager.h"
+#include "shell/LanguageManager.h"
 #include "shell/SelectionScene.h"
 
 using engine::Vec2;
@@ -35,6 +36,8 @@ HomePlaceholderScene* HomePlaceholderScene::create() {
 bool HomePlaceholderScene::init() {
     if (!Layer::init())
         return false;
+    // The home screen settles the interface language: the stored choice, else the desktop's.
+    LanguageManager::getInstance()->readFile();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     addChild(engine::LayerColor::create(engine::Color4B{255, 228, 240, 255}));
     engine::Sprite* logo = engine::Sprite::create("Home/loading.png");
