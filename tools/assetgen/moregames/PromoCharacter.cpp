@@ -99,7 +99,7 @@ void drawChefHat(Canvas& canvas) {
 void drawHair(Canvas& canvas) {
     // Long waves down both sides and a fringe, with a shell clip.
     for (const double side : {-1.0, 1.0}) {
-        canvas.ellipse(kHeadCentreX + side * 62, kHeadCentreY + 30, 30, 78);
+        canvas.ellipse(kHeadCentreX + side * 62, kHeadCentreY + 22, 30, 64);
         canvas.sticker(palette::kHairAuburn, kOutline);
     }
     canvas.ellipse(kHeadCentreX, kHeadCentreY - 46, 76, 40);
