@@ -205,6 +205,8 @@ TEST_F(MoreGamePanelTest, ATapLeavesTheGamesStoreLinkForTheHomeScreen) {
     tap(kMiddle);
     EXPECT_EQ(clicks_, 1);
     EXPECT_TRUE(logged("HandleClickGame CALLED - CLICKED GAME : MGClick_B"));
+    EXPECT_EQ(host_->countCalls(HostMethod::SendGAEvent, "MGClick_B"), 1);
+    EXPECT_EQ(host_->countCalls(HostMethod::SendGAEvent, "MGShow_B"), 1);
     EXPECT_EQ(host_->countCalls(HostMethod::openAppOnStore), 0) << "the home screen opens it, not the panel";
     ZorvikManager::getInstance()->runActionAfterParentGate();
     ASSERT_EQ(host_->countCalls(HostMethod::openAppOnStore), 1);
