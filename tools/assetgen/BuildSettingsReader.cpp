@@ -12,14 +12,18 @@
 namespace assetgen {
 namespace {
 
-// The text at "group"/"name", or nothing when it is absent or not a non-empty string.
+// The text of member `name`, or nothing when it is absent or not a non-empty string.
+std::optional<std::string> memberText(const rapidjson::Value& object, const char* name) {
+    if (!object.HasMember(name) || !object[name].IsString() || object[name].GetStringLength() == 0)
+        return std::nullopt;
+    return std::string(object[name].GetString(), object[name].GetStringLength());
+}
+
+// The text at "group"/"name", the same way.
 std::optional<std::string> stringAt(const rapidjson::Value& root, const char* group, const char* name) {
     if (!root.HasMember(group) || !root[group].IsObject())
         return std::nullopt;
-    const rapidjson::Value& section = root[group];
-    if (!section.HasMember(name) || !section[name].IsString() || section[name].GetStringLength() == 0)
-        return std::nullopt;
-    return std::string(section[name].GetString(), section[name].GetStringLength());
+    return memberText(root[group], name);
 }
 
 std::optional<engine::TextureKey> textureKeyOf(const rapidjson::Value& root) {
@@ -33,6 +37,34 @@ std::optional<engine::TextureKey> textureKeyOf(const rapidjson::Value& root) {
         key.parts[i] = part.GetUint();
     }
     return key;
+}
+
+std::optional<MoreGame> moreGameOf(const rapidjson::Value& entry) {
+    if (!entry.IsObject() || !entry.HasMember("weight") || !entry["weight"].IsInt())
+        return std::nullopt;
+    const auto name = memberText(entry, "name");
+    const auto storeId = memberText(entry, "storeId");
+    const auto otherStoreId = memberText(entry, "otherStoreId");
+    const auto character = memberText(entry, "character");
+    if (!name || !storeId || !otherStoreId || !character)
+        return std::nullopt;
+    return MoreGame{*name, *storeId, *otherStoreId, *character, entry["weight"].GetInt()};
+}
+
+// The maker's other games; nothing when any entry lacks a field.
+std::optional<std::vector<MoreGame>> moreGamesOf(const rapidjson::Value& root) {
+    std::vector<MoreGame> games;
+    if (!root.HasMember("moreGames"))
+        return games;
+    if (!root["moreGames"].IsArray())
+        return std::nullopt;
+    for (const rapidjson::Value& entry : root["moreGames"].GetArray()) {
+        const auto game = moreGameOf(entry);
+        if (!game)
+            return std::nullopt;
+        games.push_back(*game);
+    }
+    return games;
 }
 
 }  // namespace
@@ -68,12 +100,21 @@ std::optional<BuildSettings> BuildSettingsReader::parse(std::string_view json, s
                     name.c_str());
         return std::nullopt;
     }
+    const auto moreGames = moreGamesOf(document);
+    if (!moreGames) {
+        engine::log(
+            "assetgen: build settings '%s' list a more-games entry without name, storeId, otherStoreId, "
+            "character or a whole-number weight",
+            name.c_str());
+        return std::nullopt;
+    }
     return BuildSettings{std::string(json),
                          *title,
                          *key,
                          manifestUrl.value_or(""),
                          packageUrl.value_or(""),
-                         stringAt(document, "promotion", "gameName").value_or(*title)};
+                         stringAt(document, "promotion", "gameName").value_or(*title),
+                         *moreGames};
 }
 
 }  // namespace assetgen
