@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/formats/JsonText.h"
+#include "engine/base/JsonText.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/scheduler/Scheduler.h"
 #include "host/HouseAdCard.h"

@@ -3,7 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/base/Log.h"
-#include "engine/formats/JsonText.h"
+#include "engine/base/JsonText.h"
 
 namespace {
 

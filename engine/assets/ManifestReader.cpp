@@ -6,7 +6,7 @@
 #include <cctype>
 #include <vector>
 
-#include "engine/formats/JsonText.h"
+#include "engine/base/JsonText.h"
 
 namespace engine {
 namespace {

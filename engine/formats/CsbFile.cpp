@@ -8,7 +8,7 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/formats/JsonText.h"
+#include "engine/base/JsonText.h"
 
 namespace engine {
 namespace {

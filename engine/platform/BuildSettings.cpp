@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "engine/formats/JsonText.h"
+#include "engine/base/JsonText.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/formats/JsonText.h"
+#include "engine/base/JsonText.h"
 
 #include <rapidjson/encodings.h>
 #include <rapidjson/memorystream.h>
