@@ -16,16 +16,17 @@
 #include "families/HardModeAssets.h"
 #include "families/HomeAssets.h"
 #include "families/HomeSheets.h"
-#include "families/LoadingOverlay.h"
 #include "families/HouseAdPictures.h"
 #include "families/InfoFonts.h"
 #include "families/LanguageFiles.h"
+#include "families/LoadingOverlay.h"
 #include "families/LoadingSheets.h"
 #include "families/MusicLoops.h"
 #include "families/NormalBackgrounds.h"
 #include "families/NormalBoardPictures.h"
 #include "families/ParticleTextures.h"
 #include "families/PickerPictures.h"
+#include "families/PopupPictures.h"
 #include "families/SelectionBackground.h"
 #include "families/SelectionPictures.h"
 #include "families/SelectionSigns.h"
@@ -65,6 +66,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<DesktopAssets>());
     list.push_back(std::make_unique<LanguageFiles>());
     list.push_back(std::make_unique<InfoFonts>());
+    list.push_back(std::make_unique<PopupPictures>());
     return list;
 }
 
