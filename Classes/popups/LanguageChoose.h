@@ -43,6 +43,9 @@ public:
     [[nodiscard]] int getSelectedFlag() const { return selectedFlag; }
     [[nodiscard]] engine::ListView* getList() const { return list; }
     [[nodiscard]] engine::Button* getFlag(int tag) const;
+    [[nodiscard]] engine::Sprite* getPopupBackground() const { return popupBackground; }
+    [[nodiscard]] engine::Sprite* getLogo() const { return logo; }
+    [[nodiscard]] engine::Sprite* getCloseImage() const { return closeImage; }
 
 protected:
     LanguageChoose() = default;
