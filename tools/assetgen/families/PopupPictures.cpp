@@ -74,7 +74,6 @@ engine::RgbaImage flagRowPicture(const FlagPainter::Flag& flag, bool picked) {
     canvas.translate(x, y);
     flag.paint(canvas, w, h);
     canvas.restore();
-    canvas.shine(x + w * 0.3, y + h * 0.18, w * 0.22, h * 0.08, 0.35);
     if (picked) {
         canvas.roundedRect(x - 4, y - 4, w + 8, h + 8, 8);
         canvas.stroke(pal::kGold.line, 3);

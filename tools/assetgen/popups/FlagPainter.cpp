@@ -104,19 +104,41 @@ void portugal(Canvas& canvas, double w, double h) {
     canvas.fill(Rgba::hex(0xda291c));
     canvas.roundedRect(cx - r * 0.2, cy - r * 0.28, r * 0.4, r * 0.5, r * 0.1);
     canvas.fill(Rgba::hex(0xffffff));
+    // The five blue shields, as a cross of dots.
+    for (const auto& [dx, dy] :
+         {std::pair{0.0, -0.14}, {-0.1, -0.03}, {0.0, -0.03}, {0.1, -0.03}, {0.0, 0.08}}) {
+        canvas.circle(cx + dx * r, cy + dy * r, r * 0.045);
+        canvas.fill(Rgba::hex(0x003399));
+    }
 }
 
 void spain(Canvas& canvas, double w, double h) {
     bands(canvas, w, h, false,
           {{1, Rgba::hex(0xaa151b)}, {2, Rgba::hex(0xf1bf00)}, {1, Rgba::hex(0xaa151b)}});
     // The arms, a third of the way from the hoist: a crowned shield.
-    const double cx = w * 0.33, cy = h * 0.52, s = h * 0.3;
-    canvas.roundedRect(cx - s * 0.5, cy - s * 0.5, s, s * 1.15, s * 0.35);
+    const double cx = w * 0.33, cy = h * 0.54, s = h * 0.26;
+    const Rgba gold = Rgba::hex(0xc8a200);
+    canvas.moveTo(cx - s * 0.5, cy - s * 0.45);
+    canvas.lineTo(cx + s * 0.5, cy - s * 0.45);
+    canvas.lineTo(cx + s * 0.5, cy + s * 0.15);
+    canvas.curveTo(cx + s * 0.5, cy + s * 0.5, cx, cy + s * 0.6, cx, cy + s * 0.6);
+    canvas.curveTo(cx, cy + s * 0.6, cx - s * 0.5, cy + s * 0.5, cx - s * 0.5, cy + s * 0.15);
+    canvas.closePath();
+    cairo_t* cr = canvas.cairo();
+    cairo_path_t* shield = cairo_copy_path(cr);
     canvas.fill(Rgba::hex(0xaa151b));
-    canvas.roundedRect(cx - s * 0.3, cy - s * 0.3, s * 0.6, s * 0.7, s * 0.2);
-    canvas.fill(Rgba::hex(0xf1bf00));
-    canvas.roundedRect(cx - s * 0.45, cy - s * 0.78, s * 0.9, s * 0.22, s * 0.08);
-    canvas.fill(Rgba::hex(0xc8a200));
+    cairo_append_path(cr, shield);
+    canvas.stroke(gold, s * 0.1);
+    cairo_path_destroy(shield);
+    canvas.moveTo(cx - s * 0.42, cy - s * 0.55);
+    canvas.lineTo(cx - s * 0.42, cy - s * 0.85);
+    canvas.lineTo(cx - s * 0.2, cy - s * 0.68);
+    canvas.lineTo(cx, cy - s * 0.95);
+    canvas.lineTo(cx + s * 0.2, cy - s * 0.68);
+    canvas.lineTo(cx + s * 0.42, cy - s * 0.85);
+    canvas.lineTo(cx + s * 0.42, cy - s * 0.55);
+    canvas.closePath();
+    canvas.fill(gold);
 }
 
 void netherlands(Canvas& canvas, double w, double h) {
