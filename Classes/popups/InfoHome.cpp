@@ -20,10 +20,7 @@ namespace {
 constexpr const char* kTitleFont = "fonts/fnt_info1.fnt";
 constexpr const char* kContentFont = "fonts/fnt_info2.fnt";
 constexpr const char* kTitleFile = "Language/info_title.png";
-constexpr const char* kCloseFile = "Language/close_bt.png";
 constexpr const char* kShareFile = "Home/shareInfo.png";
-constexpr const char* kLeftPrincess = "Home/Home/princess3.png";
-constexpr const char* kRightPrincess = "Home/Home/princess4.png";
 constexpr const char* kPanelName = "POPUP";
 constexpr int kFrontZ = 6;
 constexpr float kLabelScale = 0.7f;
@@ -103,7 +100,7 @@ void InfoHome::createFace() {
     title = engine::Sprite::create(kTitleFile);
     title->setPosition(Vec2(panel.width / 2.f, panel.height - title->getContentSize().height));
     popupBackground->addChild(title, kFrontZ);
-    closeCross = engine::Sprite::create(kCloseFile);
+    closeCross = engine::Sprite::create(PopupFrame::kCloseFile);
     const engine::Size cross = closeCross->getContentSize();
     closeCross->setPosition(Vec2(panel.width - cross.width * 1.5f, panel.height - cross.height));
     popupBackground->addChild(closeCross, kFrontZ);
@@ -116,10 +113,12 @@ void InfoHome::createFace() {
 
 void InfoHome::addPrincesses() {
     const engine::Size panel = popupBackground->getContentSize();
-    princessLeft = PopupFrame::addPrincess(popupBackground, kLeftPrincess, true, Vec2(5.f, 7.f), 0);
+    princessLeft =
+        PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInRuffles, true, Vec2(5.f, 7.f), 0);
     const engine::Size left = princessLeft->getContentSize();
     princessLeft->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
-    princessRight = PopupFrame::addPrincess(popupBackground, kRightPrincess, false, Vec2(-5.f, -7.f), 0);
+    princessRight =
+        PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInGown, false, Vec2(-5.f, -7.f), 0);
     princessRight->setPosition(Vec2(panel.width * 0.95f, princessRight->getContentSize().height / 3.f));
 }
 

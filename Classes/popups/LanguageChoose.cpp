@@ -32,9 +32,6 @@ constexpr const char* kFlagFile = "Language/Country/%s.png";
 constexpr const char* kPickedFlagFile = "Language/Country/%s_click.png";
 constexpr const char* kLogoFile = "Language/LogoCountry/%s.png";
 constexpr const char* kDefaultLogo = "Language/LogoCountry/en.png";
-constexpr const char* kCloseFile = "Language/close_bt.png";
-constexpr const char* kLeftPrincess = "Home/Home/princess4.png";
-constexpr const char* kRightPrincess = "Home/Home/princess3.png";
 
 constexpr int kCloseZ = 2;
 constexpr int kPrincessZ = 10;
@@ -95,7 +92,7 @@ bool LanguageChoose::init() {
 
 void LanguageChoose::addCloseButton() {
     const engine::Size panel = popupBackground->getContentSize();
-    closeImage = engine::Sprite::create(kCloseFile);
+    closeImage = engine::Sprite::create(PopupFrame::kCloseFile);
     closeImage->setAnchorPoint(Vec2(0.5f, 0.5f));
     closeImage->setPosition(Vec2(panel.width * 0.85f, panel.height * 0.89f));
     popupBackground->addChild(closeImage, kCloseZ);
@@ -111,11 +108,12 @@ void LanguageChoose::addCloseButton() {
 
 void LanguageChoose::addPrincesses() {
     const engine::Size panel = popupBackground->getContentSize();
-    princessLeft = PopupFrame::addPrincess(popupBackground, kLeftPrincess, true, Vec2(5.f, 7.f), kPrincessZ);
+    princessLeft = PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInGown, true, Vec2(5.f, 7.f),
+                                           kPrincessZ);
     const engine::Size left = princessLeft->getContentSize();
     princessLeft->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
-    princessRight =
-        PopupFrame::addPrincess(popupBackground, kRightPrincess, false, Vec2(-7.f, -5.f), kPrincessZ);
+    princessRight = PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInRuffles, false,
+                                            Vec2(-7.f, -5.f), kPrincessZ);
     princessRight->setPosition(Vec2(panel.width * 0.85f, princessRight->getContentSize().height * 0.25f));
 }
 

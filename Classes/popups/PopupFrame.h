@@ -20,6 +20,10 @@ public:
     static constexpr const char* kBackdropName = "bg_Sd";
     static constexpr const char* kPanelFile = "Language/popup_bg.png";
     static constexpr const char* kClickSound = "Music/click.mp3";
+    static constexpr const char* kCloseFile = "Language/close_bt.png";
+    // The two princesses beside the panel; each popup mirrors one of them.
+    static constexpr const char* kPrincessInGown = "Home/Home/princess4.png";
+    static constexpr const char* kPrincessInRuffles = "Home/Home/princess3.png";
 
     // "shadow_bg.png" stretched past the screen's edges, centred, added to `popup`.
     static engine::Sprite* addBackdrop(engine::Node* popup, const engine::Size& visible);
