@@ -118,6 +118,30 @@ std::string balls(const std::string& dir) {
     return tour.str();
 }
 
+// The language chooser once it has scrolled to the stored flag, closed by its cross (where it stands on a
+// 1334 x 750 screen), and the info popup, closed by a tap beside its panel.
+std::string languagePopup(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 4.5\n"
+         << "shot " << dir << "20-language.png\n"
+         << "tap 1017 601\n"
+         << "wait 0.5\n"
+         << "expect-scene HomePlaceholderScene\n"
+         << "quit\n";
+    return tour.str();
+}
+
+std::string infoPopup(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 1.5\n"
+         << "shot " << dir << "21-info.png\n"
+         << "tap 20 20\n"
+         << "wait 0.5\n"
+         << "expect-scene HomePlaceholderScene\n"
+         << "quit\n";
+    return tour.str();
+}
+
 }  // namespace
 
 std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
@@ -130,5 +154,7 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
         {"celebration-effects", effects(dir)},
         {"celebration-poppers", poppers(dir)},
         {"celebration-balls", balls(dir)},
+        {"language-popup", languagePopup(dir)},
+        {"info-popup", infoPopup(dir)},
     };
 }

@@ -2,9 +2,13 @@
 
 #include <map>
 
+#include "engine/scene/Scene.h"
 #include "host/CelebrationPreview.h"
+#include "popups/InfoHome.h"
+#include "popups/LanguageChoose.h"
 #include "shell/AudioManager.h"
 #include "shell/HomePlaceholderScene.h"
+#include "shell/LanguageManager.h"
 #include "shell/LoadScene.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingGroups.h"
@@ -37,6 +41,21 @@ engine::Scene* selection() {
     return SelectionScene::createScene();
 }
 
+// The home screen with one of its popups open over it, as its settings bar would open them.
+template <class Popup>
+StartModes::SceneFactory homeWithPopup(int tag, int z) {
+    return [tag, z] {
+        LoadingGroups::loadAll();
+        LanguageManager::getInstance()->readFile();
+        engine::Scene* scene = HomePlaceholderScene::createScene();
+        if (Popup* popup = Popup::create()) {
+            popup->setTag(tag);
+            scene->getChildren().front()->addChild(popup, z);
+        }
+        return scene;
+    };
+}
+
 StartModes::SceneFactory celebration(CelebrationPreview::Variant variant) {
     return [variant] {
         prepareMode(GameMode::Easy);
@@ -49,6 +68,8 @@ std::map<std::string, StartModes::SceneFactory> makeFactories() {
         {"loading", LoadScene::createScene},
         {"home", HomePlaceholderScene::createScene},
         {"selection", selection},
+        {"language-popup", homeWithPopup<LanguageChoose>(14, 60)},
+        {"info-popup", homeWithPopup<InfoHome>(15, 52)},
         {"celebration-balls", celebration(CelebrationPreview::Variant::Balls)},
         {"celebration-effects", celebration(CelebrationPreview::Variant::Effects)},
         {"celebration-poppers", celebration(CelebrationPreview::Variant::Poppers)},

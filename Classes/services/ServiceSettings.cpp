@@ -57,3 +57,11 @@ std::string ServiceSettings::downloadLink() {
 std::string ServiceSettings::displayName() {
     return setting("app.displayName");
 }
+
+std::string ServiceSettings::gameStoreId() {
+    return setting("store.gameStoreId");
+}
+
+std::string ServiceSettings::gameOtherStoreId() {
+    return setting("store.gameOtherStoreId");
+}

@@ -21,4 +21,7 @@ public:
     [[nodiscard]] static std::string shareLink();
     [[nodiscard]] static std::string downloadLink();
     [[nodiscard]] static std::string displayName();
+    // The game's own id in this platform's store and its numeric id in the other store.
+    [[nodiscard]] static std::string gameStoreId();
+    [[nodiscard]] static std::string gameOtherStoreId();
 };

@@ -27,6 +27,7 @@
 #include "families/NormalBoardPictures.h"
 #include "families/ParticleTextures.h"
 #include "families/PickerPictures.h"
+#include "families/PopupPictures.h"
 #include "families/SelectionBackground.h"
 #include "families/SelectionPictures.h"
 #include "families/SelectionSigns.h"
@@ -67,6 +68,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<LanguageFiles>());
     list.push_back(std::make_unique<InfoFonts>());
     list.push_back(std::make_unique<MoreGamesPanel>());
+    list.push_back(std::make_unique<PopupPictures>());
     return list;
 }
 

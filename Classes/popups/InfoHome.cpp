@@ -1,0 +1,266 @@
+#include "popups/InfoHome.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "popups/AnimatedLabel.h"
+#include "popups/PopupFrame.h"
+#include "services/GameManager.h"
+#include "services/ServiceSettings.h"
+#include "shell/AudioManager.h"
+#include "shell/LanguageManager.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kTitleFont = "fonts/fnt_info1.fnt";
+constexpr const char* kContentFont = "fonts/fnt_info2.fnt";
+constexpr const char* kTitleFile = "Language/info_title.png";
+constexpr const char* kShareFile = "Home/shareInfo.png";
+constexpr const char* kPanelName = "POPUP";
+constexpr int kFrontZ = 6;
+constexpr float kLabelScale = 0.7f;
+constexpr float kRowsInPanel = 7.f;
+constexpr float kRowDrop = 20.f;
+
+// One line of the panel. Its title's centre is at P.w / 5 + w(title) × titleCentre; its content's at
+// P.w / 5 + w(title) × contentAfterTitle + w(content) × contentCentre (widths unscaled).
+struct LineLayout {
+    const char* titleKey;
+    const char* contentKey;
+    int row;
+    float titleCentre;
+    float contentAfterTitle;
+    float contentCentre;
+};
+
+constexpr std::array<LineLayout, InfoHome::kLineCount> kLines = {{
+    {"COMPANY", "COMPANY_CONTENT", 5, 0.5f, 1.f, 1.f / 3.5f},
+    {"FANPAGE", "FANPAGE_CONTENT", 4, 0.5f, 1.f, 1.f / 3.f},
+    {"IOS", "IOS_CONTENT", 3, 1.f / 2.25f, 1.05f, 1.f / 6.f},
+    {"ANDROID", "ANDROID_CONTENT", 2, 0.5f, 1.f, 1.f / 3.5f},
+}};
+
+struct LineTexts {
+    std::string title;
+    std::string content;
+};
+
+// The lines in the current language: the language file the home screen read holds them; the
+// game-information file gives any it lacks, and a text neither has shows the look-up's fallback.
+std::array<LineTexts, InfoHome::kLineCount> readLineTexts() {
+    LanguageManager* languages = LanguageManager::getInstance();
+    std::array<LineTexts, InfoHome::kLineCount> texts;
+    for (size_t i = 0; i < kLines.size(); ++i)
+        texts[i] = {languages->getStringForKey(kLines[i].titleKey),
+                    languages->getStringForKey(kLines[i].contentKey)};
+    languages->readInfo();
+    for (size_t i = 0; i < kLines.size(); ++i) {
+        for (auto [text, key] : {std::pair{&texts[i].title, kLines[i].titleKey},
+                                 std::pair{&texts[i].content, kLines[i].contentKey}}) {
+            if (*text == LanguageManager::kMissingText)
+                *text = languages->getStringForKey(key);
+        }
+    }
+    return texts;
+}
+
+float widthOf(const AnimatedLabel* label) {
+    return label ? label->getContentSize().width : 0.f;
+}
+
+}  // namespace
+
+InfoHome* InfoHome::create() {
+    return engine::createAutoreleased<InfoHome>();
+}
+
+bool InfoHome::init() {
+    if (!Layer::init())
+        return false;
+    PopupFrame::claimEveryTouch(this);
+    createFace();
+    createLabel();
+    facade = GameManager::getInstance();
+    return true;
+}
+
+// --- The face ------------------------------------------------------------------------------------
+
+void InfoHome::createFace() {
+    visibleSize = engine::Director::getInstance()->getVisibleSize();
+    backdrop = PopupFrame::addBackdrop(this, visibleSize);
+    popupBackground = PopupFrame::addPanel(this, visibleSize);
+    popupBackground->setName(kPanelName);
+    const engine::Size panel = popupBackground->getContentSize();
+    title = engine::Sprite::create(kTitleFile);
+    title->setPosition(Vec2(panel.width / 2.f, panel.height - title->getContentSize().height));
+    popupBackground->addChild(title, kFrontZ);
+    closeCross = engine::Sprite::create(PopupFrame::kCloseFile);
+    const engine::Size cross = closeCross->getContentSize();
+    closeCross->setPosition(Vec2(panel.width - cross.width * 1.5f, panel.height - cross.height));
+    popupBackground->addChild(closeCross, kFrontZ);
+    addPrincesses();
+    addClosingListeners();
+    engine::log("totalClick: ___%d", totalClick);
+    parAround();
+    scheduleUpdate();
+}
+
+void InfoHome::addPrincesses() {
+    const engine::Size panel = popupBackground->getContentSize();
+    princessLeft =
+        PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInRuffles, true, Vec2(5.f, 7.f), 0);
+    const engine::Size left = princessLeft->getContentSize();
+    princessLeft->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
+    princessRight =
+        PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInGown, false, Vec2(-5.f, -7.f), 0);
+    princessRight->setPosition(Vec2(panel.width * 0.95f, princessRight->getContentSize().height / 3.f));
+}
+
+void InfoHome::parAround() {
+    PopupFrame::parAround(this, popupBackground);
+}
+
+// --- Closing -------------------------------------------------------------------------------------
+// A tap beside the panel reaches only the backdrop (+1), one on the panel the panel and the backdrop
+// (+2), one on the cross all three (+3): an odd count closes the popup.
+
+void InfoHome::addClosingListeners() {
+    PopupFrame::listenInside(backdrop, false, [this] { countTouch(true, true); });
+    PopupFrame::listenInside(popupBackground, false, [this] { countTouch(false, false); });
+    PopupFrame::listenInside(closeCross, false, [this] { countTouch(true, false); });
+}
+
+void InfoHome::countTouch(bool withClick, bool logCount) {
+    ++totalClick;
+    if (withClick)
+        AudioManager::playEffect(PopupFrame::kClickSound);
+    if (logCount)
+        engine::log("totalClick: ___%d", totalClick);
+}
+
+void InfoHome::update(float /*dt*/) {
+    if (totalClick % 2 == 1)
+        backHome();
+}
+
+void InfoHome::backHome() {
+    unscheduleUpdate();
+    PopupFrame::backHome(this);
+}
+
+// --- The lines -----------------------------------------------------------------------------------
+
+void InfoHome::createLabel() {
+    const engine::Size panel = popupBackground->getContentSize();
+    const int maxLineWidth = static_cast<int>(visibleSize.width * 0.5f);
+    const std::array<LineTexts, kLineCount> texts = readLineTexts();
+    const auto makeLabel = [&](const char* font, const std::string& text) {
+        AnimatedLabel* label =
+            AnimatedLabel::createWithBMFont(font, text, engine::TextHAlignment::Left, maxLineWidth, Vec2());
+        if (label) {
+            label->setScale(kLabelScale);
+            popupBackground->addChild(label);
+        }
+        return label;
+    };
+    for (size_t i = 0; i < kLines.size(); ++i)
+        titles[i] = makeLabel(kTitleFont, texts[i].title);
+    for (size_t i = 0; i < kLines.size(); ++i)
+        contents[i] = makeLabel(kContentFont, texts[i].content);
+    const float left = panel.width / 5.f;
+    for (size_t i = 0; i < kLines.size(); ++i) {
+        const LineLayout& line = kLines[i];
+        const float y = panel.height / kRowsInPanel * static_cast<float>(line.row) - kRowDrop;
+        const float titleWidth = widthOf(titles[i]);
+        if (titles[i])
+            titles[i]->setPosition(Vec2(left + titleWidth * line.titleCentre, y));
+        if (contents[i]) {
+            contents[i]->setPosition(Vec2(
+                left + titleWidth * line.contentAfterTitle + widthOf(contents[i]) * line.contentCentre, y));
+            contents[i]->setTag(static_cast<int>(i) + 1);
+            listenToContent(contents[i]);
+        }
+    }
+    // The store line of this platform waits until the store may be shown.
+    const bool gateOpen = GameManager::getInstance()->getIsValidate();
+    for (AnimatedLabel* label : {titles[ThisStore], contents[ThisStore]}) {
+        if (label)
+            label->setVisible(gateOpen);
+    }
+    addShareButtons();
+    shareButtons[1]->setVisible(gateOpen);
+}
+
+void InfoHome::listenToContent(AnimatedLabel* content) {
+    PopupFrame::listenInside(content, true, [this, content] {
+        switch (content->getTag()) {
+            case Company + 1:
+                companyLink();
+                break;
+            case Fanpage + 1:
+                fanpageLink();
+                break;
+            case OtherStore + 1:
+                iosLink();
+                break;
+            default:
+                androidLink();
+                break;
+        }
+    });
+}
+
+void InfoHome::addShareButtons() {
+    const std::array<std::pair<Line, void (InfoHome::*)(engine::Widget*, engine::Widget::TouchEventType)>, 2>
+        shares = {{{OtherStore, &InfoHome::shareLink}, {ThisStore, &InfoHome::shareLinkAnd}}};
+    for (size_t i = 0; i < shares.size(); ++i) {
+        const auto [line, handler] = shares[i];
+        engine::Button* button = engine::Button::create(kShareFile);
+        if (const AnimatedLabel* content = contents[line])
+            button->setPosition(content->getPosition() + Vec2(widthOf(content) * 0.5f, 0.f));
+        button->addTouchEventListener(
+            [this, handler](engine::Widget* sender, engine::Widget::TouchEventType type) {
+                (this->*handler)(sender, type);
+            });
+        popupBackground->addChild(button);
+        shareButtons[i] = button;
+    }
+}
+
+// --- Links and sharing -----------------------------------------------------------------------------
+
+void InfoHome::companyLink() {
+    engine::log("share companyLink clicked");
+    facade->openFanpage();
+}
+
+void InfoHome::fanpageLink() {
+    engine::log("share fanpageLink clicked");
+    facade->openFanpage();
+}
+
+void InfoHome::iosLink() {
+    engine::log("share iosLink clicked");
+    facade->openAppOnAppStore(ServiceSettings::gameStoreId(), ServiceSettings::gameOtherStoreId());
+}
+
+void InfoHome::androidLink() {
+    engine::log("share androidLink clicked");
+    facade->openAppOnPlayStore(ServiceSettings::gameStoreId(), ServiceSettings::gameOtherStoreId());
+}
+
+void InfoHome::shareLink(engine::Widget* /*sender*/, engine::Widget::TouchEventType type) {
+    if (type == engine::Widget::TouchEventType::Ended)
+        facade->shareSocial(ServiceSettings::shareLink());
+}
+
+void InfoHome::shareLinkAnd(engine::Widget* /*sender*/, engine::Widget::TouchEventType type) {
+    if (type == engine::Widget::TouchEventType::Ended)
+        facade->shareSocial(ServiceSettings::downloadLink());
+}

@@ -1,0 +1,204 @@
+#include "popups/LanguageChoose.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "popups/PopupFrame.h"
+#include "shell/AudioManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/SettingsKeys.h"
+
+using engine::Vec2;
+
+namespace {
+
+// In list order; the tag of a flag is its place here.
+constexpr std::array<const char*, LanguageChoose::kLanguageCount> kFlagCodes = {
+    "en", "fr", "de", "it", "pt", "es", "nl", "ru", "tr", "jp", "ko", "cn", "vi", "id", "th",
+};
+constexpr const char* kFlagFile = "Language/Country/%s.png";
+constexpr const char* kPickedFlagFile = "Language/Country/%s_click.png";
+constexpr const char* kLogoFile = "Language/LogoCountry/%s.png";
+constexpr const char* kDefaultLogo = "Language/LogoCountry/en.png";
+
+constexpr int kCloseZ = 2;
+constexpr int kPrincessZ = 10;
+constexpr int kListZ = 1;
+constexpr float kListInnerHeight = 1500.f;
+constexpr float kScrollBarCorner = 7.f;
+constexpr float kScrollDelay = 0.15f;
+constexpr float kScrollSeconds = 4.f;
+
+std::string filled(const char* pattern, const std::string& code) {
+    char path[96];
+    std::snprintf(path, sizeof path, pattern, code.c_str());
+    return path;
+}
+
+}  // namespace
+
+LanguageChoose* LanguageChoose::create() {
+    return engine::createAutoreleased<LanguageChoose>();
+}
+
+std::string LanguageChoose::codeOfFlag(int tag) {
+    return tag >= 0 && tag < kLanguageCount ? kFlagCodes[static_cast<size_t>(tag)] : "";
+}
+
+int LanguageChoose::flagOfCode(const std::string& code) {
+    for (int tag = 0; tag < kLanguageCount; ++tag) {
+        if (code == kFlagCodes[static_cast<size_t>(tag)])
+            return tag;
+    }
+    return kNoFlag;
+}
+
+engine::Button* LanguageChoose::getFlag(int tag) const {
+    return tag >= 0 && tag < kLanguageCount ? flags[static_cast<size_t>(tag)] : nullptr;
+}
+
+bool LanguageChoose::init() {
+    if (!Layer::init())
+        return false;
+    visibleSize = engine::Director::getInstance()->getVisibleSize();
+    PopupFrame::claimEveryTouch(this);
+    backdrop = PopupFrame::addBackdrop(this, visibleSize);
+    popupBackground = PopupFrame::addPanel(this, visibleSize);
+    const engine::Size panel = popupBackground->getContentSize();
+    logo = engine::Sprite::create(kDefaultLogo);
+    logo->setAnchorPoint(Vec2(0.5f, 0.5f));
+    logo->setPosition(Vec2(panel.width / 2.f, panel.height));
+    popupBackground->addChild(logo);
+    addCloseButton();
+    addPrincesses();
+    addFlagList();
+    selectStoredLanguage();
+    scrollToSelectedFlag();
+    parAround();
+    return true;
+}
+
+void LanguageChoose::addCloseButton() {
+    const engine::Size panel = popupBackground->getContentSize();
+    closeImage = engine::Sprite::create(PopupFrame::kCloseFile);
+    closeImage->setAnchorPoint(Vec2(0.5f, 0.5f));
+    closeImage->setPosition(Vec2(panel.width * 0.85f, panel.height * 0.89f));
+    popupBackground->addChild(closeImage, kCloseZ);
+    auto listener = std::make_shared<engine::EventListenerTouchOneByOne*>(nullptr);
+    *listener = PopupFrame::listenInside(closeImage, false, [this, listener] {
+        if (leaving)
+            return;
+        AudioManager::playEffect(PopupFrame::kClickSound);
+        getEventDispatcher()->removeEventListener(*listener);
+        backHome();
+    });
+}
+
+void LanguageChoose::addPrincesses() {
+    const engine::Size panel = popupBackground->getContentSize();
+    princessLeft = PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInGown, true, Vec2(5.f, 7.f),
+                                           kPrincessZ);
+    const engine::Size left = princessLeft->getContentSize();
+    princessLeft->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
+    princessRight = PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInRuffles, false,
+                                            Vec2(-7.f, -5.f), kPrincessZ);
+    princessRight->setPosition(Vec2(panel.width * 0.85f, princessRight->getContentSize().height * 0.25f));
+}
+
+void LanguageChoose::addFlagList() {
+    const engine::Size panel = popupBackground->getContentSize();
+    list = engine::ListView::create();
+    list->setDirection(engine::ListView::Direction::Vertical);
+    list->setContentSize(engine::Size(visibleSize.width * 0.5f, visibleSize.height * 0.5f + 20.f));
+    list->setTouchEnabled(true);
+    list->setBounceEnabled(true);
+    list->setScrollBarOpacity(0);
+    list->setScrollBarPositionFromCorner(Vec2(kScrollBarCorner, kScrollBarCorner));
+    list->setInnerContainerSize(engine::Size(list->getContentSize().width, kListInnerHeight));
+    list->setAnchorPoint(Vec2(0.5f, 0.5f));
+    list->setPosition(Vec2(panel.width / 1.8f, panel.height / 2.f));
+    popupBackground->addChild(list, kListZ);
+    for (int tag = 0; tag < kLanguageCount; ++tag) {
+        engine::Button* flag = engine::Button::create(filled(kFlagFile, codeOfFlag(tag)));
+        flag->setTag(tag);
+        flag->setAnchorPoint(Vec2(0.5f, 0.5f));
+        flag->addClickEventListener(
+            [this](engine::Widget* sender) { onFlagTapped(static_cast<engine::Button*>(sender)); });
+        flags[static_cast<size_t>(tag)] = flag;
+        list->pushBackCustomItem(flag);
+    }
+}
+
+void LanguageChoose::selectStoredLanguage() {
+    const std::string code = engine::UserDefault::getInstance()->getStringForKey(
+        SettingsKeys::kLanguage, engine::DeviceServices::getInstance()->getCurrentLanguageCode());
+    selectedFlag = flagOfCode(code);
+    if (selectedFlag == kNoFlag)
+        return;
+    showFlagPicked(selectedFlag, true);
+    logo->setTexture(filled(kLogoFile, code));
+}
+
+void LanguageChoose::scrollToSelectedFlag() {
+    engine::Node* runner = engine::Node::create();
+    addChild(runner);
+    runner->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kScrollDelay), engine::CallFunc::create([this] {
+            engine::log("_______________RUN_ACTION");
+            if (selectedFlag != kNoFlag)
+                list->scrollToItem(selectedFlag, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), kScrollSeconds);
+        })));
+}
+
+void LanguageChoose::parAround() {
+    PopupFrame::parAround(this, popupBackground);
+}
+
+// The group's rule: tapping the flag already picked sends nothing; another one becomes the picked one.
+void LanguageChoose::onFlagTapped(engine::Button* flag) {
+    const int tag = flag->getTag();
+    if (tag == selectedFlag || leaving)
+        return;
+    if (selectedFlag != kNoFlag)
+        showFlagPicked(selectedFlag, false);
+    selectedFlag = tag;
+    showFlagPicked(tag, true);
+    onChangedRadioButtonSelect(flag, FlagEventType::Selected);
+}
+
+void LanguageChoose::showFlagPicked(int tag, bool picked) {
+    const std::string code = codeOfFlag(tag);
+    flags[static_cast<size_t>(tag)]->loadTextureNormal(filled(picked ? kPickedFlagFile : kFlagFile, code));
+}
+
+void LanguageChoose::onChangedRadioButtonSelect(engine::Button* button, FlagEventType type) {
+    if (type != FlagEventType::Selected || !button)
+        return;
+    AudioManager::playEffect(PopupFrame::kClickSound);
+    const std::string code = codeOfFlag(button->getTag());
+    if (code.empty())
+        return;
+    engine::UserDefault::getInstance()->setStringForKey(SettingsKeys::kLanguage, code);
+    // Kept on disk at once: the pick must survive the app being closed from the new home screen.
+    engine::UserDefault::getInstance()->flush();
+    LanguageManager::getInstance()->readFile();
+    backHome();
+}
+
+void LanguageChoose::backHome() {
+    // One way out: the scene is already on its way to the new home screen.
+    leaving = true;
+    PopupFrame::backHome(this);
+}
