@@ -187,6 +187,14 @@ TEST_F(HardestAssetPack, WaitingPiecesStandApartAndClearOfThePrincessAndTheCorne
         std::vector<Rect> waiting;
         for (const Node* piece : layout->getChildByName("PiecesMove")->getChildren())
             waiting.push_back(piece->getBoundingBox());
+        // The copies of the setting's strip the scene puts beside it on wide screens, turned a quarter.
+        const Node* setting = layout->getChildByName("nen");
+        const Node* strip = setting->getChildByName("Sprite_1");
+        ASSERT_NE(strip, nullptr);
+        const float stripHalf = strip->getContentSize().height / 2;
+        const Rect strips[] = {
+            {setting->getBoundingBox().getMinX() - 100 - stripHalf, -1000, 2 * stripHalf, 3000},
+            {setting->getBoundingBox().getMinX() + 1435 - stripHalf, -1000, 2 * stripHalf, 3000}};
         for (const float h : kHeights) {
             SCOPED_TRACE(h);
             const Rect princessBox = onScreen(dressedBox, h);
@@ -201,6 +209,9 @@ TEST_F(HardestAssetPack, WaitingPiecesStandApartAndClearOfThePrincessAndTheCorne
                 EXPECT_FALSE(box.intersectsRect(princessBox)) << "piece " << i << " covers her";
                 for (const Rect& corner : corners)
                     EXPECT_FALSE(box.intersectsRect(corner)) << "piece " << i << " under a corner button";
+                for (const Rect& side : strips)
+                    EXPECT_FALSE(sceneScale(h) < 1.f && box.intersectsRect(onScreen(side, h)))
+                        << "piece " << i << " under a side picture";
                 for (std::size_t j = i + 1; j < waiting.size(); ++j)
                     EXPECT_FALSE(box.intersectsRect(waiting[j])) << "pieces " << i << " and " << j;
             }

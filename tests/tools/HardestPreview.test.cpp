@@ -1,7 +1,7 @@
 // Contact sheets of every hardest-mode princess, for looking at: dressed, and undressed with her pieces
-// where they wait, on each screen shape, with the corner buttons (on wide screens without the side
-// pictures the game adds). Everything comes from the pack: the
-// layouts and the pictures they name. Written only when PRINCESS_PRINCESS_PREVIEW names a folder.
+// where they wait, on each screen shape, with the corner buttons and the side pictures of wide screens.
+// Everything comes from the pack: the layouts and the pictures they name. Written only when
+// PRINCESS_PRINCESS_PREVIEW names a folder.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -49,8 +49,20 @@ void drawInLayout(const Screen& screen, const CsbNodeData& sprite, float h) {
 
 void drawScreen(const Screen& screen, const CsbNodeData& layout, float h, bool dressed) {
     const CsbNodeData* nen = childNamed(layout, "nen");
-    if (const CsbNodeData* setting = nen ? childNamed(*nen, "Sprite_1") : nullptr) {
-        drawInLayout(screen, *setting, h);
+    if (!nen)
+        return;
+    drawInLayout(screen, *nen, h);
+    const CsbNodeData* strip = childNamed(*nen, "Sprite_1");
+    auto stripPicture = strip ? packPicture(strip->image.name) : nullptr;
+    auto setting = packPicture(nen->image.name);
+    if (stripPicture && setting && layoutScale(h) < 1.f) {
+        // The copies the game sets beside the setting on wide screens, in the setting's own space.
+        const engine::Vec2 origin =
+            nen->position - engine::Vec2(setting->width() / 2.f, setting->height() / 2.f);
+        for (const float x : {-100.f, 1435.f}) {
+            const engine::Vec2 at = PrincessLayout::onScreen(origin + engine::Vec2(x, 385.f), h);
+            screen.draw(*stripPicture, at.x, at.y, layoutScale(h), layoutScale(h), 1.0, false, 90.0);
+        }
     }
     if (const CsbNodeData* body = childNamed(layout, "body"))
         drawInLayout(screen, *body, h);

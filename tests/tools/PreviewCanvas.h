@@ -52,11 +52,13 @@ public:
     Screen(cairo_t* cairo, double left, double top, float height, double scale)
         : cairo_(cairo), left_(left), top_(top), height_(height), scale_(scale) {}
 
-    // `picture` with its centre at (x, y), scaled, faded and optionally darkened to a shadow.
+    // `picture` with its centre at (x, y), scaled, faded and optionally darkened to a shadow, then turned
+    // `degrees` clockwise.
     void draw(const Picture& picture, float x, float y, double scaleX, double scaleY, double alpha = 1.0,
-              bool shadow = false) const {
+              bool shadow = false, double degrees = 0.0) const {
         cairo_save(cairo_);
         cairo_translate(cairo_, left_ + x * scale_, top_ + (height_ - y) * scale_);
+        cairo_rotate(cairo_, degrees * 3.14159265358979 / 180.0);
         cairo_scale(cairo_, scaleX * scale_, scaleY * scale_);
         if (shadow) {
             cairo_set_source_rgba(cairo_, 0, 0, 0, alpha);

@@ -27,8 +27,10 @@ bool writePrincess(GenerationContext& context, const Princess& princess) {
     const PrincessArtwork art = PrincessArtwork::draw(princess);
     const std::optional<engine::CsbNodeData> layout = PrincessLayout::build(princess, art);
     bool ok = layout && writeLayout(context, princess, *layout);
-    ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, "nen"),
-                           SettingPainter::background(princess.setting));
+    const engine::RgbaImage setting = SettingPainter::background(princess.setting);
+    ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, "nen"), setting);
+    ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, "nen_side"),
+                           SettingPainter::sideStrip(setting));
     ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, "body"), art.body.image);
     for (std::size_t i = 0; i < princess.pieces.size(); ++i)
         ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, princess.pieces[i].name),

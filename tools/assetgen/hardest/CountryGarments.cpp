@@ -493,13 +493,13 @@ void harp(Canvas& canvas, const PrincessPiece& piece) {
 
 void carpet(Canvas& canvas, const PrincessPiece& piece) {
     const double cy = DollFigure::kFootY + 8;
-    canvas.ellipse(kMid, cy, 200, 28);
+    canvas.ellipse(kMid, cy, 160, 26);
     canvas.sticker(piece.tone, kLine);
-    canvas.ellipse(kMid, cy, 170, 20);
+    canvas.ellipse(kMid, cy, 134, 18);
     canvas.stroke(piece.accent.base, 5);
     for (int i = -4; i <= 4; ++i) {
         canvas.save();
-        canvas.translate(kMid + i * 34, cy);
+        canvas.translate(kMid + i * 28, cy);
         canvas.scale(1.0, 0.45);
         canvas.star(0, 0, 12, 5, 4);
         canvas.restore();

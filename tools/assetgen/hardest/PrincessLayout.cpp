@@ -13,9 +13,13 @@ namespace {
 constexpr float kMargin = 12.f;
 // Screens whose height over width is below this show the layout smaller.
 constexpr float kWideShape = 0.56f;
+// Where the game sets the left copy of the widening strip, in the setting picture's own coordinates.
+constexpr engine::Vec2 kLeftStripCentre{-100.f, 385.f};
 // The waiting pieces stand in the scene's own coordinates, where every screen shows the band from 0 to
-// 601 high. WaitingPlaces arranges pieces in the band a doll layout shows, the same height 55 higher.
-constexpr float kBandShift = 55.f;
+// 601 high; on the widest screen the widening strips cover the sides up to about 131 from each edge, and
+// the corner buttons reach 170 down from the top.
+constexpr WaitingPlaces::Band kBand{
+    .lowestY = 9.f, .highestY = 591.f, .left = 120.f, .right = 1214.f, .cornerTop = 431.f};
 
 engine::CsbNodeData node(const std::string& name) {
     engine::CsbNodeData data;
@@ -33,12 +37,16 @@ engine::CsbNodeData sprite(const std::string& name, int tag, const std::string& 
     return data;
 }
 
+// The setting, drawn under everything; its child is the strip the game copies to widen it, hidden in
+// place (where the game puts the copies) so it never covers a waiting piece.
 engine::CsbNodeData background(const Princess& princess) {
-    engine::CsbNodeData nen = node("nen");
-    nen.anchor = engine::Vec2(0.f, 0.f);
-    nen.size = engine::Size(PrincessLayout::kWidth, PrincessLayout::kHeight);
-    nen.children.push_back(sprite("Sprite_1", -1, Princesses::pictureFile(princess, "nen"),
-                                  engine::Vec2(PrincessLayout::kWidth / 2, PrincessLayout::kHeight / 2)));
+    engine::CsbNodeData nen = sprite("nen", -1, Princesses::pictureFile(princess, "nen"),
+                                     engine::Vec2(PrincessLayout::kWidth / 2, PrincessLayout::kHeight / 2));
+    engine::CsbNodeData strip =
+        sprite("Sprite_1", -1, Princesses::pictureFile(princess, "nen_side"), kLeftStripCentre);
+    strip.rotation = 90.f;
+    strip.visible = false;
+    nen.children.push_back(strip);
     return nen;
 }
 
@@ -63,13 +71,7 @@ std::optional<std::vector<engine::Vec2>> waitingPlaces(const PrincessArtwork& ar
     std::vector<engine::Size> sizes;
     for (const Cutout& piece : art.pieces)
         sizes.emplace_back(float(piece.image.width), float(piece.image.height));
-    engine::Rect avoid = keepOut(art);
-    avoid.origin.y += kBandShift;
-    std::optional<std::vector<engine::Vec2>> places = WaitingPlaces::arrange(sizes, avoid);
-    if (places)
-        for (engine::Vec2& place : *places)
-            place.y -= kBandShift;
-    return places;
+    return WaitingPlaces::arrange(sizes, keepOut(art), kBand);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -437,7 +438,19 @@ void cherryTemple(Canvas& c) {
 void palaceCourt(Canvas& c) {
     sky(c, Rgba::hex(0xa8dcff), Rgba::hex(0xeaf7ff));
     mountain(c, 1000, kHorizon - 60, 800, 260, pal::kPine, false);
-    pagoda(c, 667, kHorizon - 40, 700, 1, kRedRoof, kJadeRoof);
+    // A palace hall: red pillars under a wide roof with upturned eaves, and a smaller roof on top.
+    const double base = kHorizon - 40;
+    block(c, 667, base, 520, 140, kBrick);
+    windows(c, 667, base, 480, 140, 6, pal::kLemon.base.withAlpha(0.8));
+    for (const auto& [top, half, h] : {std::tuple{base - 140.0, 330.0, 70.0}, {base - 230.0, 200.0, 56.0}}) {
+        c.moveTo(667 - half, top + 10);
+        c.curveTo(667 - half * 0.7, top - 8, 667 - half * 0.5, top - h, 667, top - h);
+        c.curveTo(667 + half * 0.5, top - h, 667 + half * 0.7, top - 8, 667 + half, top + 10);
+        c.curveTo(667 + half * 0.5, top, 667 - half * 0.5, top, 667 - half, top + 10);
+        c.closePath();
+        c.sticker(kJadeRoof, kLine);
+    }
+    block(c, 667, base - 150, 300, 30, kBrick);
     ground(c, pal::kSand, kHorizon - 40);
     tree(c, 120, kHorizon + 40, 70, pal::kPine, false);
     tree(c, 1220, kHorizon + 50, 70, pal::kPine, false);
@@ -561,6 +574,25 @@ engine::RgbaImage SettingPainter::background(Setting setting) {
     canvas.translate(0, kTallMargin);
     kPainters[static_cast<int>(setting)](canvas);
     return canvas.toImage();
+}
+
+engine::RgbaImage SettingPainter::sideStrip(const engine::RgbaImage& background) {
+    constexpr int kSampledColumns = 60;
+    const int length = background.height;
+    engine::RgbaImage strip{length, kStripHeight,
+                            std::vector<uint8_t>(static_cast<std::size_t>(length) * kStripHeight * 4)};
+    for (int t = 0; t < length; ++t) {
+        const int row = std::clamp(kStripFirstRow + t, 0, background.height - 1);
+        int sum[4] = {0, 0, 0, 0};
+        for (int x = 0; x < kSampledColumns; ++x)
+            for (int c = 0; c < 4; ++c)
+                sum[c] += background.pixels[(static_cast<std::size_t>(row) * background.width + x) * 4 + c];
+        for (int y = 0; y < kStripHeight; ++y)
+            for (int c = 0; c < 4; ++c)
+                strip.pixels[(static_cast<std::size_t>(y) * length + t) * 4 + c] =
+                    static_cast<uint8_t>(sum[c] / kSampledColumns);
+    }
+    return strip;
 }
 
 engine::RgbaImage SettingPainter::veil() {

@@ -17,6 +17,12 @@ public:
     static constexpr int kLightSize = 420;
 
     [[nodiscard]] static engine::RgbaImage background(Setting setting);
+    // The picture the game turns a quarter and sets beside the setting on screens wider than it:
+    // `background`'s sky and ground without its buildings, top to bottom along the strip's length.
+    static constexpr int kStripHeight = 200;
+    [[nodiscard]] static engine::RgbaImage sideStrip(const engine::RgbaImage& background);
+    // Where the strip's length starts, in rows of the background, as the game places it.
+    static constexpr int kStripFirstRow = 116;
     [[nodiscard]] static engine::RgbaImage veil();
     [[nodiscard]] static engine::RgbaImage light();
 };
