@@ -255,3 +255,13 @@ TEST_F(HardestAssetPack, APrincessOfThePackIsDressedInTheScene) {
     EXPECT_TRUE(logged("RIGHT"));
     EXPECT_EQ(level->getPlacedCount(), 1);
 }
+
+TEST_F(HardestAssetPack, TheSceneSparklesLoadWithTheirTexture) {
+    for (const char* file : {"Particle/HardTiny/parSpecial.plist", "Particle/HardTiny/parNext.plist",
+                             "Particle/HardTiny/parHardSmall.plist"}) {
+        SCOPED_TRACE(file);
+        const engine::RefPtr<engine::ParticleSystemQuad> sparkle(engine::ParticleSystemQuad::create(file));
+        ASSERT_TRUE(sparkle);
+        EXPECT_NE(sparkle->getTexture(), nullptr);
+    }
+}
