@@ -273,9 +273,10 @@ void conicalHat(Canvas& canvas, const PrincessPiece& piece) {
     }
     // The ribbon tied under the chin.
     for (const double side : {-1.0, 1.0}) {
-        canvas.moveTo(kMid + side * 56, brimY + 8);
-        canvas.curveTo(kMid + side * 62, 150, kMid + side * 50, 178, kMid + side * 10, 186);
-        canvas.stroke(piece.accent.base, 6);
+        // Round the face, not over it.
+        canvas.moveTo(kMid + side * 58, brimY + 8);
+        canvas.curveTo(kMid + side * 68, 160, kMid + side * 42, 194, kMid + side * 6, 194);
+        canvas.stroke(piece.accent.base, 3.5);
     }
 }
 
