@@ -19,10 +19,14 @@
 #include "hard/HardDollLayout.h"
 #include "hard/HardDolls.h"
 #include "tools/PackFiles.h"
+#include "tools/PreviewCanvas.h"
 
 using assetgen::DollArtwork;
 using assetgen::HardDoll;
 using assetgen::HardDollLayout;
+using preview::packPicture;
+using preview::Picture;
+using preview::Screen;
 
 namespace {
 
@@ -30,75 +34,6 @@ constexpr float kWidth = 1334.f;
 constexpr float kHeights[] = {750.f, 1001.f, 601.f};
 // Contact sheets show each screen at half size; PRINCESS_DOLL_PREVIEW_SCALE changes that.
 double kThumb = 0.5;
-
-// A cairo surface holding a straight-alpha picture.
-class Picture {
-public:
-    explicit Picture(const engine::RgbaImage& image)
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height)) {
-        unsigned char* data = cairo_image_surface_get_data(surface_);
-        const int stride = cairo_image_surface_get_stride(surface_);
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
-                const uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-                const uint32_t a = p[3];
-                const uint32_t pixel =
-                    (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
-                std::memcpy(data + y * stride + x * 4, &pixel, 4);
-            }
-        }
-        cairo_surface_mark_dirty(surface_);
-    }
-    // Takes over `surface`.
-    explicit Picture(cairo_surface_t* surface) : surface_(surface) {}
-    ~Picture() { cairo_surface_destroy(surface_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    [[nodiscard]] cairo_surface_t* surface() const { return surface_; }
-    [[nodiscard]] int width() const { return cairo_image_surface_get_width(surface_); }
-    [[nodiscard]] int height() const { return cairo_image_surface_get_height(surface_); }
-
-private:
-    cairo_surface_t* surface_;
-};
-
-// One screen of design units (y up) drawn into a region of the contact sheet.
-class Screen {
-public:
-    Screen(cairo_t* cairo, double left, double top, float height, double scale = kThumb)
-        : cairo_(cairo), left_(left), top_(top), height_(height), scale_(scale) {}
-
-    // `picture` with its centre at (x, y), scaled, faded and optionally darkened to a shadow.
-    void draw(const Picture& picture, float x, float y, double scaleX, double scaleY, double alpha = 1.0,
-              bool shadow = false) const {
-        cairo_save(cairo_);
-        cairo_translate(cairo_, left_ + x * scale_, top_ + (height_ - y) * scale_);
-        cairo_scale(cairo_, scaleX * scale_, scaleY * scale_);
-        if (shadow) {
-            cairo_set_source_rgba(cairo_, 0, 0, 0, alpha);
-            cairo_mask_surface(cairo_, picture.surface(), -picture.width() / 2.0, -picture.height() / 2.0);
-        } else {
-            cairo_set_source_surface(cairo_, picture.surface(), -picture.width() / 2.0,
-                                     -picture.height() / 2.0);
-            cairo_paint_with_alpha(cairo_, alpha);
-        }
-        cairo_restore(cairo_);
-    }
-
-private:
-    cairo_t* cairo_;
-    double left_;
-    double top_;
-    float height_;
-    double scale_;
-};
-
-std::unique_ptr<Picture> packPicture(const std::string& path) {
-    if (!std::filesystem::exists(packfiles::kResources + path))
-        return nullptr;
-    std::optional<engine::RgbaImage> image = engine::ImageFile::load(packfiles::kResources + path);
-    return image ? std::make_unique<Picture>(*image) : nullptr;
-}
 
 std::string stageOf(const std::string& background) {
     static const std::map<std::string, std::string> second = {
@@ -268,7 +203,7 @@ TEST(HardDollPreview, ContactSheetsOfEveryDoll) {
                 cairo_save(cairo);
                 cairo_rectangle(cairo, left, top, kWidth * kThumb, h * kThumb);
                 cairo_clip(cairo);
-                const Screen screen(cairo, left, top, h);
+                const Screen screen(cairo, left, top, h, kThumb);
                 if (column < 2) {
                     drawStage(screen, doll.background, h);
                     drawDoll(screen, doll, pictures, *layout, h, column == 0);

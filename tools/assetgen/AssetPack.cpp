@@ -14,6 +14,7 @@
 #include "families/EasyBoardPictures.h"
 #include "families/EasyPieces.h"
 #include "families/HardModeAssets.h"
+#include "families/HardestAssets.h"
 #include "families/HomeAssets.h"
 #include "families/HomeSheets.h"
 #include "families/HouseAdPictures.h"
@@ -54,6 +55,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<BallGamePictures>());
     list.push_back(std::make_unique<PickerPictures>());
     list.push_back(std::make_unique<HardModeAssets>());
+    list.push_back(std::make_unique<HardestAssets>());
     list.push_back(std::make_unique<ParticleEffects>());
     list.push_back(std::make_unique<EffectTextures>());
     list.push_back(std::make_unique<BallRoadLayout>());

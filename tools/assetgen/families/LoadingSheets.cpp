@@ -1,8 +1,14 @@
 #include "families/LoadingSheets.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include "DollPainter.h"
 #include "Palette.h"
 #include "SpriteSheetPacker.h"
+#include "hardest/PrincessLayout.h"
+#include "hardest/Princesses.h"
 
 namespace assetgen {
 namespace {
@@ -16,28 +22,23 @@ struct DollSheet {
 };
 
 const DollSheet kSheets[] = {
-    {"HardUpdate1", "Prin8_Indo",
-     {pal::kSkinTan, pal::kHairBlack, HairStyle::Bun, pal::kCoral, pal::kGold, DressStyle::Gown, true,
-      Headwear::FlowerCrown, pal::kLemon}},
-    {"HardUpdate1", "Prin9_Japan",
-     {pal::kSkinFair, pal::kHairBlack, HairStyle::Bob, pal::kPink, pal::kLavender, DressStyle::Kimono, true,
-      Headwear::HairFlower, pal::kRose}},
-    {"HardUpdate1", "Prin12_Portu",
-     {pal::kSkinWarm, pal::kHairAuburn, HairStyle::Long, pal::kSky, pal::kCream, DressStyle::Gown, false,
-      Headwear::Tiara, pal::kGold}},
-    {"HardUpdate1", "Prin15_Spain",
-     {pal::kSkinWarm, pal::kHairBrown, HairStyle::Bun, pal::kCoral, pal::kRose, DressStyle::Ruffles, true,
-      Headwear::HairFlower, pal::kCoral}},
-    {"Loading/plistEasy", "Doll1",
+    {"Loading/plistEasy",
+     "Doll1",
      {pal::kSkinFair, pal::kHairBlonde, HairStyle::Long, pal::kPink, pal::kGold, DressStyle::Gown, false,
       Headwear::Tiara, pal::kGold}},
-    {"Loading/plistEasy", "Doll2",
+    {"Loading/plistEasy",
+     "Doll2",
      {pal::kSkinWarm, pal::kHairBrown, HairStyle::Bob, pal::kLavender, pal::kMint, DressStyle::Ruffles, false,
       Headwear::FlowerCrown, pal::kPink}},
-    {"Loading/plistEasy", "Doll3",
+    {"Loading/plistEasy",
+     "Doll3",
      {pal::kSkinDeep, pal::kHairBlack, HairStyle::Puffs, pal::kMint, pal::kLemon, DressStyle::Gown, true,
       Headwear::Tiara, pal::kGold}},
 };
+
+// The hardest-mode princesses whose sheets the first loading group loads: each holds her undressed body.
+constexpr const char* kPrincessSheets[] = {"Prin8_Indo", "Prin9_Japan", "Prin12_Portu", "Prin15_Spain"};
+constexpr const char* kPrincessFolder = "HardUpdate1";
 
 const struct {
     DollLayer layer;
@@ -58,6 +59,15 @@ bool LoadingSheets::generate(GenerationContext& context) {
         for (const auto& layer : kLayers)
             packer.add(std::string(sheet.name) + "/" + layer.frame, DollPainter::draw(sheet.look, layer.layer));
         const std::string plist = std::string(sheet.folder) + "/" + sheet.name + ".plist";
+        ok &= packer.write(context.output, plist, SheetTexture::Enciphered, context.settings.textureKey);
+    }
+    for (const Princess& princess : Princesses::all()) {
+        if (std::find(std::begin(kPrincessSheets), std::end(kPrincessSheets), std::string(princess.name)) ==
+            std::end(kPrincessSheets))
+            continue;
+        SpriteSheetPacker packer;
+        packer.add(std::string(princess.name) + "/body.png", PrincessArtwork::draw(princess).body.image);
+        const std::string plist = std::string(kPrincessFolder) + "/" + princess.name + ".plist";
         ok &= packer.write(context.output, plist, SheetTexture::Enciphered, context.settings.textureKey);
     }
     return ok;

@@ -12,8 +12,9 @@ namespace {
 constexpr int kMargin = 2;
 constexpr int kAwayCanvas = 240;
 
-// The smallest part of `image` holding every drawn pixel, with a clear margin.
-Cutout cutOut(const engine::RgbaImage& image) {
+}  // namespace
+
+Cutout DollArtwork::cutOut(const engine::RgbaImage& image) {
     int left = image.width, top = image.height, right = -1, bottom = -1;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -37,10 +38,12 @@ Cutout cutOut(const engine::RgbaImage& image) {
     return {std::move(cut), left + width / 2.0, top + height / 2.0};
 }
 
+namespace {
+
 Cutout drawPiece(const DollPiece& piece, const DollFigureLook& look) {
     Canvas canvas(DollFigure::kCanvasWidth, DollFigure::kCanvasHeight);
     OutfitPainter::draw(canvas, piece, look);
-    return cutOut(canvas.toImage());
+    return DollArtwork::cutOut(canvas.toImage());
 }
 
 engine::RgbaImage drawWaiting(const DollPiece& piece, const DollFigureLook& look, const Cutout& placed) {
@@ -55,12 +58,29 @@ engine::RgbaImage drawWaiting(const DollPiece& piece, const DollFigureLook& look
         default: {
             Canvas canvas(kAwayCanvas, kAwayCanvas);
             OutfitPainter::drawAway(canvas, piece);
-            return cutOut(canvas.toImage()).image;
+            return DollArtwork::cutOut(canvas.toImage()).image;
         }
     }
 }
 
 }  // namespace
+
+engine::Rect DollArtwork::coveredBox(const Cutout& body, const std::vector<Cutout>& pieces) {
+    const auto boxOf = [](const Cutout& cut) {
+        const engine::Vec2 centre = toLayout(cut.centreX, cut.centreY);
+        return engine::Rect(centre.x - cut.image.width / 2.f, centre.y - cut.image.height / 2.f,
+                            float(cut.image.width), float(cut.image.height));
+    };
+    engine::Rect box = boxOf(body);
+    for (const Cutout& piece : pieces) {
+        const engine::Rect other = boxOf(piece);
+        const float left = std::min(box.getMinX(), other.getMinX());
+        const float bottom = std::min(box.getMinY(), other.getMinY());
+        box = {left, bottom, std::max(box.getMaxX(), other.getMaxX()) - left,
+               std::max(box.getMaxY(), other.getMaxY()) - bottom};
+    }
+    return box;
+}
 
 engine::Vec2 DollArtwork::toLayout(double canvasX, double canvasY) {
     return {static_cast<float>(kCanvasLeft + canvasX), static_cast<float>(kCanvasTop - canvasY)};

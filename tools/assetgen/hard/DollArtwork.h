@@ -24,6 +24,10 @@ struct DollArtwork {
     std::vector<engine::RgbaImage> waiting;
 
     [[nodiscard]] static DollArtwork draw(const HardDoll& doll);
+    // The box `body` and `pieces` cover together in the doll layout.
+    [[nodiscard]] static engine::Rect coveredBox(const Cutout& body, const std::vector<Cutout>& pieces);
+    // The smallest part of `image` holding every drawn pixel, with a clear margin.
+    [[nodiscard]] static Cutout cutOut(const engine::RgbaImage& image);
 
     // Where a point of the doll's canvas lands in the doll layout (design units, y up).
     [[nodiscard]] static engine::Vec2 toLayout(double canvasX, double canvasY);

@@ -12,18 +12,6 @@ namespace {
 // Room kept round the dressed doll, so a waiting piece never touches her.
 constexpr float kDollMargin = 12.f;
 
-engine::Rect boxOf(const Cutout& cut) {
-    const engine::Vec2 centre = DollArtwork::toLayout(cut.centreX, cut.centreY);
-    return {centre.x - cut.image.width / 2.f, centre.y - cut.image.height / 2.f, float(cut.image.width),
-            float(cut.image.height)};
-}
-
-engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
-    const float left = std::min(a.getMinX(), b.getMinX()), bottom = std::min(a.getMinY(), b.getMinY());
-    return {left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left,
-            std::max(a.getMaxY(), b.getMaxY()) - bottom};
-}
-
 engine::CsbNodeData sprite(const std::string& name, int tag, engine::CsbImage image, const engine::Vec2& at) {
     engine::CsbNodeData node;
     node.className = "Sprite";
@@ -44,10 +32,7 @@ float HardDollLayout::waitingScale(const std::string& pieceName) {
 }
 
 engine::Rect HardDollLayout::dressedBox(const DollArtwork& art) {
-    engine::Rect box = boxOf(art.body);
-    for (const Cutout& piece : art.placed)
-        box = unite(box, boxOf(piece));
-    return box;
+    return DollArtwork::coveredBox(art.body, art.placed);
 }
 
 std::string HardDollLayout::bodyFile(const HardDoll& doll) {

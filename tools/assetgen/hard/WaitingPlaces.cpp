@@ -7,8 +7,6 @@ namespace assetgen {
 namespace {
 
 constexpr float kStep = 4.f;
-constexpr float kLayoutWidth = 1334.f;
-constexpr float kMiddleY = (WaitingPlaces::kLowestY + WaitingPlaces::kHighestY) / 2.f;
 
 // The room a piece waiting at `centre` takes: itself, its shadow and the gap to its neighbours.
 engine::Rect footprint(const engine::Vec2& centre, const engine::Size& size) {
@@ -23,6 +21,7 @@ struct Side {
     float inner;
     float direction;  // from the outer edge inwards
     bool leftCorner;
+    const WaitingPlaces::Band* band;
     std::vector<engine::Rect> taken;
     float area = 0.f;
 };
@@ -30,15 +29,16 @@ struct Side {
 bool fits(const Side& side, const engine::Rect& box, const engine::Rect& doll) {
     const float low = box.getMinY() + WaitingPlaces::kGap / 2.f;
     const float high = box.getMaxY() - WaitingPlaces::kGap / 2.f;
-    if (low < WaitingPlaces::kLowestY || high > WaitingPlaces::kHighestY)
+    const WaitingPlaces::Band& band = *side.band;
+    if (low < band.lowestY || high > band.highestY)
         return false;
-    if (box.getMinX() < WaitingPlaces::kEdgeMargin ||
-        box.getMaxX() > kLayoutWidth - WaitingPlaces::kEdgeMargin)
+    if (box.getMinX() < band.left + WaitingPlaces::kEdgeMargin ||
+        box.getMaxX() > band.right - WaitingPlaces::kEdgeMargin)
         return false;
     const engine::Rect corner =
-        side.leftCorner ? engine::Rect(0, WaitingPlaces::kCornerTop, WaitingPlaces::kCornerWidth, 1000)
-                        : engine::Rect(kLayoutWidth - WaitingPlaces::kCornerWidth, WaitingPlaces::kCornerTop,
-                                       WaitingPlaces::kCornerWidth, 1000);
+        side.leftCorner ? engine::Rect(0, band.cornerTop, band.left + WaitingPlaces::kCornerWidth, 1000)
+                        : engine::Rect(band.right - WaitingPlaces::kCornerWidth, band.cornerTop,
+                                       1334.f - band.right + WaitingPlaces::kCornerWidth, 1000);
     if (box.intersectsRect(corner) || box.intersectsRect(doll))
         return false;
     return std::none_of(side.taken.begin(), side.taken.end(),
@@ -49,7 +49,7 @@ bool fits(const Side& side, const engine::Rect& box, const engine::Rect& doll) {
 std::optional<engine::Vec2> placeWithin(const Side& side, float inner, const engine::Size& size,
                                         const engine::Rect& doll) {
     const float halfWidth = size.width / 2.f;
-    for (float y = WaitingPlaces::kHighestY - size.height / 2.f; y >= WaitingPlaces::kLowestY; y -= kStep) {
+    for (float y = side.band->highestY - size.height / 2.f; y >= side.band->lowestY; y -= kStep) {
         for (float offset = 0.f;; offset += kStep) {
             const float x = side.outer + side.direction * (halfWidth + offset);
             if ((side.direction > 0 && x + halfWidth > inner) ||
@@ -78,7 +78,8 @@ void centreVertically(Side& side, std::vector<engine::Vec2>& centres, const std:
     float low = 1e9f, high = -1e9f;
     for (const engine::Rect& box : side.taken)
         low = std::min(low, box.getMinY()), high = std::max(high, box.getMaxY());
-    for (float shift = kMiddleY - (low + high) / 2.f; std::abs(shift) >= 1.f; shift /= 2.f) {
+    const float middle = (side.band->lowestY + side.band->highestY) / 2.f;
+    for (float shift = middle - (low + high) / 2.f; std::abs(shift) >= 1.f; shift /= 2.f) {
         Side moved = side;
         moved.taken.clear();
         bool ok = true;
@@ -99,14 +100,14 @@ void centreVertically(Side& side, std::vector<engine::Vec2>& centres, const std:
 }  // namespace
 
 std::optional<std::vector<engine::Vec2>> WaitingPlaces::arrange(const std::vector<engine::Size>& sizes,
-                                                                const engine::Rect& doll) {
+                                                                const engine::Rect& doll, const Band& band) {
     std::vector<int> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return sizes[a].width * sizes[a].height > sizes[b].width * sizes[b].height;
     });
-    Side sides[2] = {{kEdgeMargin, doll.getMinX(), 1.f, true, {}},
-                     {kLayoutWidth - kEdgeMargin, doll.getMaxX(), -1.f, false, {}}};
+    Side sides[2] = {{band.left + kEdgeMargin, doll.getMinX(), 1.f, true, &band, {}},
+                     {band.right - kEdgeMargin, doll.getMaxX(), -1.f, false, &band, {}}};
     std::vector<int> members[2];
     std::vector<engine::Vec2> centres(sizes.size());
     for (const int index : order) {

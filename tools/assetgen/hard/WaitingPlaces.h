@@ -25,10 +25,23 @@ public:
     // A waiting piece's shadow hangs this far below it.
     static constexpr float kShadowDrop = 10.f;
 
+    // The part of the layout pieces may wait in (the doll layout's band by default), margins included.
+    struct Band {
+        float lowestY = kLowestY;
+        float highestY = kHighestY;
+        float left = 0.f;
+        float right = 1334.f;
+        float cornerTop = kCornerTop;
+    };
+
     // One centre per size (width and height as the piece waits, scale included), or nothing when they
     // do not all fit beside `doll`.
     [[nodiscard]] static std::optional<std::vector<engine::Vec2>> arrange(
-        const std::vector<engine::Size>& sizes, const engine::Rect& doll);
+        const std::vector<engine::Size>& sizes, const engine::Rect& doll, const Band& band);
+    [[nodiscard]] static std::optional<std::vector<engine::Vec2>> arrange(
+        const std::vector<engine::Size>& sizes, const engine::Rect& doll) {
+        return arrange(sizes, doll, Band{});
+    }
 };
 
 }  // namespace assetgen
