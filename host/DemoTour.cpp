@@ -102,7 +102,8 @@ const HardDrop kHardDrops[] = {
 };
 constexpr const char* kHardCamera = "1272 573";
 
-// A doll dressed, her pieces waiting, one placed with its sparkle, the win, and the framed photo.
+// A doll dressed, her pieces waiting, one placed with its sparkle, the win on its new background before the
+// balls rise, and the framed photo.
 std::string hardLevel(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 0.6\n"
@@ -120,8 +121,9 @@ std::string hardLevel(const std::string& dir) {
         tour << "wait 0.8\n";
     }
     tour << "expect-log CHIEN THANG\n"
-         << "wait 1.5\n"
+         << "wait 0.3\n"
          << "shot " << dir << "23-hard-won.png\n"
+         << "wait 1.2\n"
          << "tap " << kHardCamera << "\n"
          << "wait 0.2\n"
          << "shot " << dir << "24-hard-photo.png\n"
