@@ -1,5 +1,6 @@
 #include "host/DemoTour.h"
 
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -91,6 +92,45 @@ std::string selection(const std::string& dir) {
     return tour.str();
 }
 
+// Where the seed's doll (Doll_9) has her pieces waiting and where each belongs, on a 1334 x 750 screen.
+struct HardDrop {
+    int fromX, fromY, toX, toY;
+};
+const HardDrop kHardDrops[] = {
+    {174, 286, 667, 429},  {1064, 472, 667, 351}, {1021, 318, 667, 130},
+    {1241, 340, 667, 588}, {1120, 268, 796, 395}, {257, 549, 667, 513},
+};
+constexpr const char* kHardCamera = "1272 573";
+
+// A doll dressed, her pieces waiting, one placed with its sparkle, the win on its new background before the
+// balls rise, and the framed photo.
+std::string hardLevel(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 0.6\n"
+         << "expect-scene HardMode\n"
+         << "shot " << dir << "20-hard-dressed.png\n"
+         << "wait 2.6\n"
+         << "shot " << dir << "21-hard-waiting.png\n";
+    // The first placement is caught with its sparkle; the loose pieces glide home before the next drag.
+    for (size_t i = 0; i < std::size(kHardDrops); ++i) {
+        const HardDrop& drop = kHardDrops[i];
+        tour << "drag " << drop.fromX << " " << drop.fromY << " " << drop.toX << " " << drop.toY << " 0.4\n"
+             << "wait 0.1\n";
+        if (i == 0)
+            tour << "shot " << dir << "22-hard-placement.png\n";
+        tour << "wait 0.8\n";
+    }
+    tour << "expect-log CHIEN THANG\n"
+         << "wait 0.3\n"
+         << "shot " << dir << "23-hard-won.png\n"
+         << "wait 1.2\n"
+         << "tap " << kHardCamera << "\n"
+         << "wait 0.2\n"
+         << "shot " << dir << "24-hard-photo.png\n"
+         << "quit\n";
+    return tour.str();
+}
+
 std::string effects(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 1.0\n"
@@ -123,7 +163,7 @@ std::string balls(const std::string& dir) {
 std::string languagePopup(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 4.5\n"
-         << "shot " << dir << "20-language.png\n"
+         << "shot " << dir << "25-language.png\n"
          << "tap 1017 601\n"
          << "wait 0.5\n"
          << "expect-scene HomePlaceholderScene\n"
@@ -134,7 +174,7 @@ std::string languagePopup(const std::string& dir) {
 std::string infoPopup(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 1.5\n"
-         << "shot " << dir << "21-info.png\n"
+         << "shot " << dir << "26-info.png\n"
          << "tap 20 20\n"
          << "wait 0.5\n"
          << "expect-scene HomePlaceholderScene\n"
@@ -151,6 +191,7 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
         {"selection", selection(dir)},
         {"easy", easyLevel(dir)},
         {"normal", normalLevel(dir)},
+        {"hard", hardLevel(dir)},
         {"celebration-effects", effects(dir)},
         {"celebration-poppers", poppers(dir)},
         {"celebration-balls", balls(dir)},

@@ -192,7 +192,8 @@ TEST_F(ProgramTest, TheDemoTourLeavesAScreenshotOfEveryScreen) {
          {"01-loading.png", "03-home.png", "04-easy.png", "07-easy-end-buttons.png", "08-easy-next-level.png",
           "15-normal-end-buttons.png", "09-celebration-effects.png", "11-celebration-poppers.png",
           "12-celebration-balls.png", "16-selection.png", "18-selection-overlay-half.png",
-          "19-selection-to-easy.png", "20-language.png", "21-info.png"}) {
+          "19-selection-to-easy.png", "21-hard-waiting.png", "24-hard-photo.png", "25-language.png",
+          "26-info.png"}) {
         EXPECT_TRUE(fs::exists(dir_ + "/shots/" + shot)) << shot;
         if (fs::exists(dir_ + "/shots/" + shot)) {
             EXPECT_GT(fs::file_size(dir_ + "/shots/" + shot), 1000u) << shot;
