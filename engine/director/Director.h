@@ -21,8 +21,8 @@ enum class ResolutionPolicy { FixedWidth };
 // The per-frame order (`mainLoop`) is written once:
 //   1. switch to the scene asked for by runWithScene/replaceScene;
 //   2. scheduler update (posted functions, the action manager, per-frame updates, timers);
-//   3. draw the running scene and then the notification node;
-//   4. drain the autorelease pool.
+//   3. draw the running scene and then the notification node, unless that repeats the screen;
+//   4. drain the autorelease pool, then drop the unused textures asked to go after this frame.
 // Input events are dispatched by the application between frames.
 class Director {
 public:

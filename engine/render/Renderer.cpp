@@ -25,11 +25,9 @@ struct Renderer::Pass {
     std::vector<PixelRect> clips;
     std::vector<int> clipStack;
     int layer = 0;
-    bool drewIntoTarget = false;  // a render target's pixels changed while this frame was queued
 
     void clearQueued() {
         layer = 0;
-        drewIntoTarget = false;
         commands.clear();
         vertices.clear();
         indices.clear();
@@ -203,7 +201,7 @@ bool Renderer::endFrame(FrameDraw draw) {
 
 bool Renderer::repeatsLastFrame(const Pass& screen) const {
     const FrameRecord* last = lastFrame_.get();
-    return last && !screen.drewIntoTarget && last->pixelsRevision == Texture2D::getPixelsRevision() &&
+    return last && last->pixelsRevision == Texture2D::getPixelsRevision() &&
            sameColor(last->clearColor, screen.clearColor) && last->commands == screen.commands &&
            last->indices == screen.indices && last->clips == screen.clips &&
            sameVertices(last->vertices, screen.vertices);
@@ -244,7 +242,7 @@ bool Renderer::beginTarget(RenderTexture* target, std::optional<Color4B> clearCo
     // Render targets keep one pixel per design unit and GL's bottom-up rows.
     pass.mapping = Mapping{1.f, static_cast<float>(texture->getPixelsHeight()), false};
     pass.clearColor = clearColor;
-    passes_.front().drewIntoTarget = true;
+    // The target's pixels change: a frame showing it must draw again.
     Texture2D::notePixelsChanged();
     passes_.push_back(std::move(pass));
     return true;

@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -59,6 +60,14 @@ TEST_F(UnchangedFramesTest, EveryChangeToWhatIsShownDrawsAFrame) {
         {"visibility", [](auto& t) { t.square_->setVisible(!t.square_->isVisible()); }},
         {"a new node", [](auto& t) { t.scene_->addChild(LayerColor::create(kGreen, 5, 5)); }},
         {"a texture made", [png](auto&) { TextureCache::getInstance()->addImage(png); }},
+        {"a render target drawn into",
+         [](auto& t) {
+             auto* target = RenderTexture::create(8, 8);
+             t.scene_->addChild(target);
+             t.windowFrame();
+             target->beginWithClear(0.f, 0.f, 1.f, 1.f);
+             target->end();
+         }},
         {"a scene change", [](auto& t) { t.showNewScene(); }},
         {"a notification layer", [](auto&) { Director::getInstance()->setNotificationNode(Node::create()); }},
         {"a window event", [](auto&) { Director::getInstance()->markFrameDirty(); }},
