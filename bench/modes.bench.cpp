@@ -17,7 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
+#include "host/StartModes.h"
 #include "puzzle/EasyMode.h"
 #include "puzzle/MainScene.h"
 #include "shell/LoadingGroups.h"
@@ -96,6 +98,37 @@ void BM_LoadingGroup(benchmark::State& state) {
     }
     AutoreleasePool::getInstance().drain();
 }
+
+// Texture bytes while each `--start` screen runs: everything the game holds then (`textureMB`: the
+// loading screen's groups stay cached), and what its nodes and sprite frames still use once the unused
+// are dropped (`inUseMB`). Pixel sizes only: the pack's sheets as they are on the device.
+void BM_TextureBytesPerMode(benchmark::State& state, const std::string& mode) {
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    usePackWorld();
+    AudioEngine::init(false);
+    for (auto _ : state) {
+        Director::getInstance()->runWithScene(Scene::create());
+        frames(2);
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        Director::getInstance()->runWithScene(StartModes::find(mode)());
+        frames(25);
+        state.counters["textureMB"] = static_cast<double>(Texture2D::getBytesAlive()) / kMegabyte;
+        SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+        TextureCache::getInstance()->removeUnusedTextures();
+        frames(1);
+        state.counters["inUseMB"] = static_cast<double>(Texture2D::getBytesAlive()) / kMegabyte;
+    }
+}
+
+const bool textureBenchmarks = [] {
+    for (const std::string& mode : StartModes::names()) {
+        benchmark::RegisterBenchmark(("BM_TextureBytesPerMode/" + mode).c_str(), BM_TextureBytesPerMode, mode)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
 

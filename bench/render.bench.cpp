@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -138,8 +139,40 @@ void BM_SceneWalkAndBatchBuilding(benchmark::State& state) {
     state.counters["drawCalls"] = renderer.getLastFrameStats().drawCalls;
 }
 
+// A static screen as the window runs it: a frame drawn and presented against a frame that repeats the
+// one on the screen and is skipped (scene walk and comparison only). Both timed in every iteration;
+// `unchangedShare` is the skipped frame's cost as a share of the drawn one.
+void BM_StaticScreenUnchangedAgainstDrawn(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BenchWorld& world = BenchWorld::get();
+    const RefPtr<Node> scene = makeScene(static_cast<int>(state.range(0)), false);
+    Renderer renderer(world.device.get());
+    const auto frame = [&](FrameDraw draw) {
+        const Clock::time_point start = Clock::now();
+        renderer.beginFrame(Color4B{255, 255, 255, 255});
+        scene->visit(renderer, AffineTransform::identity());
+        if (renderer.endFrame(draw)) {
+            world.device->present();
+            finishFrame(world.device->getSdlRenderer());
+        }
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    };
+    frame(FrameDraw::IfChanged);
+    double drawn = 0.0;
+    double unchanged = 0.0;
+    for (auto _ : state) {
+        drawn += frame(FrameDraw::Always);
+        unchanged += frame(FrameDraw::IfChanged);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["drawnUs"] = drawn / iterations;
+    state.counters["unchangedUs"] = unchanged / iterations;
+    state.counters["unchangedShare"] = unchanged / drawn;
+}
+
 }  // namespace
 
+BENCHMARK(BM_StaticScreenUnchangedAgainstDrawn)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurRendererOneTexture)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSdlGeometry)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurRendererAlternatingTextures)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -56,6 +56,8 @@ void AdsScene::onExit() {
     unschedule(kAdsUpdateKey);
     removeListeners();
     engine::TextureCache::getInstance()->removeUnusedTextures();
+    // This scene and its pictures are still held by the transition that ends now.
+    engine::TextureCache::getInstance()->removeUnusedTexturesAfterFrame();
 }
 
 engine::EventListenerCustom* AdsScene::listenTo(const char* eventName,

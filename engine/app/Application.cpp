@@ -152,8 +152,8 @@ void Application::frame(float dt) {
     Director* director = Director::getInstance();
     GLView* glView = view();
     const bool draws = glView && !glView->isHeadless() && !inBackground_;
-    director->mainLoop(dt, draws ? &glView->getRenderer() : nullptr);
-    if (draws)
+    // A frame that would repeat what the window shows is neither drawn nor presented.
+    if (director->mainLoop(dt, draws ? &glView->getRenderer() : nullptr))
         glView->present();
 }
 
@@ -171,6 +171,11 @@ void Application::pumpEvents() {
 }
 
 void Application::handleEvent(const SDL_Event& event) {
+    // A pointer merely passing over the window changes nothing; any other event may (a window exposed,
+    // a touch, a key), so the frame after it is drawn in full.
+    const bool passingPointer = event.type == SDL_MOUSEMOTION && !mouseDown_;
+    if (!passingPointer)
+        Director::getInstance()->markFrameDirty();
     switch (event.type) {
         case SDL_QUIT:
             quit();

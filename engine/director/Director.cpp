@@ -4,12 +4,13 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/app/GLView.h"
-#include "engine/render/Renderer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/textures/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -115,6 +116,7 @@ void Director::setNotificationNode(Node* node) {
         notificationNode_->release();
     }
     notificationNode_ = node;
+    markFrameDirty();
     if (notificationNode_) {
         notificationNode_->retain();
         notificationNode_->onEnter();
@@ -153,22 +155,29 @@ Scene* Director::getPresentedScene() const {
     return runningScene_;
 }
 
-void Director::mainLoop(float dt, Renderer* renderer) {
+bool Director::mainLoop(float dt, Renderer* renderer) {
     if (nextScene_) {
         setNextScene();
+        markFrameDirty();
     }
     if (animating_) {
         scheduler_->update(dt);
         totalTime_ += dt;
         ++frameCount_;
     }
+    bool drawn = false;
     if (renderer) {
-        drawScene(*renderer);
+        if (frameDirty_)
+            renderer->forgetLastFrame();
+        frameDirty_ = false;
+        drawn = drawScene(*renderer, FrameDraw::IfChanged);
     }
     AutoreleasePool::getInstance().drain();
+    TextureCache::getInstance()->endFrame();
+    return drawn;
 }
 
-void Director::drawScene(Renderer& renderer) {
+bool Director::drawScene(Renderer& renderer, FrameDraw draw) {
     renderer.beginFrame(Color4B{0, 0, 0, 255});
     const AffineTransform identity;
     if (runningScene_) {
@@ -179,7 +188,7 @@ void Director::drawScene(Renderer& renderer) {
         renderer.flushQueued();
         notificationNode_->visit(renderer, identity);
     }
-    renderer.endFrame();
+    return renderer.endFrame(draw);
 }
 
 }  // namespace engine

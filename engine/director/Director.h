@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Types.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -10,7 +11,6 @@ class ActionManager;
 class EventDispatcher;
 class GLView;
 class Node;
-class Renderer;
 class Scene;
 class Scheduler;
 
@@ -21,8 +21,8 @@ enum class ResolutionPolicy { FixedWidth };
 // The per-frame order (`mainLoop`) is written once:
 //   1. switch to the scene asked for by runWithScene/replaceScene;
 //   2. scheduler update (posted functions, the action manager, per-frame updates, timers);
-//   3. draw the running scene and then the notification node;
-//   4. drain the autorelease pool.
+//   3. draw the running scene and then the notification node, unless that repeats the screen;
+//   4. drain the autorelease pool, then drop the unused textures asked to go after this frame.
 // Input events are dispatched by the application between frames.
 class Director {
 public:
@@ -77,10 +77,15 @@ public:
     void setNotificationNode(Node* node);
 
     // --- Frame --------------------------------------------------------------------------------------
-    // One frame of dt seconds; draws into `renderer` when given (null: update only).
-    void mainLoop(float dt, Renderer* renderer);
-    // Draws the current scene without advancing time (screenshots).
-    void drawScene(Renderer& renderer);
+    // One frame of dt seconds; draws into `renderer` when given (null: update only) unless the frame
+    // would repeat the last one drawn. True when it drew (the caller then presents).
+    bool mainLoop(float dt, Renderer* renderer);
+    // Draws the current scene without advancing time (screenshots: FrameDraw::Always); true when drawn.
+    bool drawScene(Renderer& renderer, FrameDraw draw = FrameDraw::Always);
+    // The screen may no longer show the last frame drawn (a window event, a touch, a key, a new
+    // scene): the next frame is drawn whatever it holds. Anything that changes what the scene draws
+    // needs no call: a frame of new triangles or new texture pixels is always drawn.
+    void markFrameDirty() { frameDirty_ = true; }
 
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
@@ -104,6 +109,7 @@ private:
     float animationInterval_ = 1.f / 60.f;
     bool animating_ = true;
     bool ending_ = false;
+    bool frameDirty_ = true;
     double totalTime_ = 0.0;
     unsigned long frameCount_ = 0;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -23,14 +24,25 @@ struct Renderer::Pass {
     std::vector<int> indices;          // relative to their command's first vertex
     std::vector<PixelRect> clips;
     std::vector<int> clipStack;
+    int layer = 0;
 
     void clearQueued() {
+        layer = 0;
         commands.clear();
         vertices.clear();
         indices.clear();
         clips.clear();
         clipStack.clear();
     }
+};
+
+struct Renderer::FrameRecord {
+    std::optional<Color4B> clearColor;
+    std::vector<Command> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<PixelRect> clips;
+    unsigned long pixelsRevision = 0;
 };
 
 namespace {
@@ -41,6 +53,18 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 SDL_BlendMode toSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+bool sameColor(const std::optional<Color4B>& a, const std::optional<Color4B>& b) {
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->r == b->r && a->g == b->g && a->b == b->b && a->a == b->a;
+}
+
+// Bit for bit: the same bits put the same pixels on the screen.
+bool sameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
 }
 
 bool indicesInRange(const int* indices, int indexCount, int vertexCount) {
@@ -108,8 +132,9 @@ void Renderer::addTriangles(const Texture2D* texture, BlendMode blend, float glo
     if (clip >= 0 && (pass.clips[clip].w <= 0 || pass.clips[clip].h <= 0)) {
         return;
     }
-    pass.commands.push_back(Command{globalZ, texture, blend, clip, static_cast<int>(pass.vertices.size()),
-                                    vertexCount, static_cast<int>(pass.indices.size()), indexCount});
+    pass.commands.push_back(Command{pass.layer, globalZ, texture, blend, clip,
+                                    static_cast<int>(pass.vertices.size()), vertexCount,
+                                    static_cast<int>(pass.indices.size()), indexCount});
     const Mapping& m = pass.mapping;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
@@ -156,13 +181,46 @@ void Renderer::popClip() {
         pass.clipStack.pop_back();
 }
 
-void Renderer::endFrame() {
+bool Renderer::endFrame(FrameDraw draw) {
     while (passes_.size() > 1) {
         log("render: a render target was left open at the end of a frame; closing it");
         endTarget();
     }
-    submit(passes_.front());
+    Pass& screen = passes_.front();
+    if (draw == FrameDraw::IfChanged && repeatsLastFrame(screen)) {
+        screen.clearQueued();
+        return false;
+    }
+    // A frame drawn only to be read back (a screenshot) is never shown, so it is not what the screen holds.
+    if (draw == FrameDraw::IfChanged)
+        recordFrame(screen);
+    submit(screen);
     lastFrameStats_ = frameStats_;
+    return true;
+}
+
+bool Renderer::repeatsLastFrame(const Pass& screen) const {
+    const FrameRecord* last = lastFrame_.get();
+    return last && last->pixelsRevision == Texture2D::getPixelsRevision() &&
+           sameColor(last->clearColor, screen.clearColor) && last->commands == screen.commands &&
+           last->indices == screen.indices && last->clips == screen.clips &&
+           sameVertices(last->vertices, screen.vertices);
+}
+
+void Renderer::recordFrame(const Pass& screen) {
+    if (!lastFrame_)
+        lastFrame_ = std::make_unique<FrameRecord>();
+    FrameRecord& record = *lastFrame_;
+    record.clearColor = screen.clearColor;
+    record.commands = screen.commands;
+    record.vertices = screen.vertices;
+    record.indices = screen.indices;
+    record.clips = screen.clips;
+    record.pixelsRevision = Texture2D::getPixelsRevision();
+}
+
+void Renderer::forgetLastFrame() {
+    lastFrame_.reset();
 }
 
 void Renderer::flushQueued() {
@@ -170,10 +228,7 @@ void Renderer::flushQueued() {
         log("render: flushQueued inside a render target; ignored");
         return;
     }
-    Pass& screen = passes_.front();
-    submit(screen);
-    // The screen is cleared once per frame, at the first submission.
-    screen.clearColor.reset();
+    ++passes_.front().layer;
 }
 
 bool Renderer::beginTarget(RenderTexture* target, std::optional<Color4B> clearColor) {
@@ -187,6 +242,8 @@ bool Renderer::beginTarget(RenderTexture* target, std::optional<Color4B> clearCo
     // Render targets keep one pixel per design unit and GL's bottom-up rows.
     pass.mapping = Mapping{1.f, static_cast<float>(texture->getPixelsHeight()), false};
     pass.clearColor = clearColor;
+    // The target's pixels change: a frame showing it must draw again.
+    Texture2D::notePixelsChanged();
     passes_.push_back(std::move(pass));
     return true;
 }
@@ -217,8 +274,9 @@ void Renderer::submit(Pass& pass) {
             SDL_RenderClear(sdl);
         }
     }
-    std::stable_sort(pass.commands.begin(), pass.commands.end(),
-                     [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+    std::stable_sort(pass.commands.begin(), pass.commands.end(), [](const Command& a, const Command& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.globalZ < b.globalZ;
+    });
     for (std::size_t first = 0; first < pass.commands.size();) {
         std::size_t last = first + 1;
         while (last < pass.commands.size() && sameBatch(pass, pass.commands[first], pass.commands[last]))

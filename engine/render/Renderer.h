@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace engine {
 class RenderDevice;
 class RenderTexture;
 class Texture2D;
+
+// Whether endFrame draws a frame that would put exactly the last drawn frame's pixels on the screen.
+enum class FrameDraw {
+    Always,     // screenshots, tests: the frame is drawn whatever it holds
+    IfChanged,  // the window: an unchanged frame is neither drawn nor presented
+};
 
 // What the last frame cost the GPU side: SDL_RenderGeometry calls and triangles sent.
 struct RenderStats {
@@ -49,10 +56,16 @@ public:
     void pushClip(const Rect& designRect);
     // Restores the clip in force before the matching pushClip; extra pops are ignored.
     void popClip();
-    // Clears the screen and sends everything queued since beginFrame.
-    void endFrame();
-    // Sends what is queued so far without ending the frame: whatever is queued next draws above it,
-    // whatever its global z (the director's notification layer).
+    // Clears the screen and sends everything queued since beginFrame; true when it did. With
+    // FrameDraw::IfChanged nothing is sent (false) when the frame holds the same triangles, textures,
+    // blend modes and clips as the last frame drawn and no texture's pixels changed since: what is on
+    // the screen is then already this frame.
+    bool endFrame(FrameDraw draw = FrameDraw::Always);
+    // The screen no longer holds the last frame drawn (a window exposed or resized): the next frame
+    // is drawn whatever it holds.
+    void forgetLastFrame();
+    // Whatever is queued from now on draws above what is queued so far, whatever its global z (the
+    // director's notification layer).
     void flushQueued();
 
     // Sends what is queued from now on into `target`'s texture instead, cleared first when `clearColor`
@@ -77,6 +90,7 @@ private:
         bool operator==(const PixelRect&) const = default;
     };
     struct Command {
+        int layer = 0;  // raised by flushQueued: later layers draw above earlier ones
         float globalZ = 0.f;
         const Texture2D* texture = nullptr;
         BlendMode blend = BlendMode::Normal;
@@ -85,20 +99,26 @@ private:
         int vertexCount = 0;
         int firstIndex = 0;
         int indexCount = 0;
+        bool operator==(const Command&) const = default;
     };
     struct Pass;
+    // What the last frame drawn on the screen was made of.
+    struct FrameRecord;
 
     [[nodiscard]] Pass& currentPass();
     void submit(Pass& pass);
     void submitBatch(const Pass& pass, std::size_t first, std::size_t last);
     [[nodiscard]] bool sameBatch(const Pass& pass, const Command& a, const Command& b) const;
     void applyClip(const Pass& pass, int clip);
+    [[nodiscard]] bool repeatsLastFrame(const Pass& screen) const;
+    void recordFrame(const Pass& screen);
 
     RenderDevice* device_ = nullptr;
     bool softwareRasteriser_ = false;
     std::vector<Pass> passes_;  // [0] the screen, then nested render targets
     RenderStats frameStats_;
     RenderStats lastFrameStats_;
+    std::unique_ptr<FrameRecord> lastFrame_;
     // Reused between batches to avoid allocating every frame.
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;

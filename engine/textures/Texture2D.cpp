@@ -21,6 +21,20 @@ std::unordered_set<Texture2D*>& liveDeviceTextures() {
     return textures;
 }
 
+unsigned long& pixelsRevisionSlot() {
+    static unsigned long revision = 0;
+    return revision;
+}
+
+std::size_t& bytesAliveSlot() {
+    static std::size_t bytes = 0;
+    return bytes;
+}
+
+std::size_t pixelBytes(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
 SDL_Renderer* currentSdlRenderer() {
     RenderDevice* device = RenderDevice::getCurrent();
     return device ? device->getSdlRenderer() : nullptr;
@@ -64,6 +78,7 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
 }
 
 Texture2D::~Texture2D() {
+    bytesAliveSlot() -= pixelBytes(width_, height_);
     releaseSdlTexture();
 }
 
@@ -75,6 +90,7 @@ bool Texture2D::init(const RgbaImage& image, const std::string& path) {
     }
     width_ = image.width;
     height_ = image.height;
+    bytesAliveSlot() += pixelBytes(width_, height_);
     path_ = path;
     fileName_ = path;
     SDL_Renderer* renderer = currentSdlRenderer();
@@ -100,6 +116,7 @@ bool Texture2D::init(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    bytesAliveSlot() += pixelBytes(width_, height_);
     renderTarget_ = true;
     SDL_Renderer* renderer = currentSdlRenderer();
     if (!renderer)
@@ -114,7 +131,20 @@ bool Texture2D::init(int width, int height) {
     return true;
 }
 
+std::size_t Texture2D::getBytesAlive() {
+    return bytesAliveSlot();
+}
+
+unsigned long Texture2D::getPixelsRevision() {
+    return pixelsRevisionSlot();
+}
+
+void Texture2D::notePixelsChanged() {
+    ++pixelsRevisionSlot();
+}
+
 void Texture2D::adoptSdlTexture(SDL_Texture* texture) {
+    notePixelsChanged();
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     sdlTexture_ = texture;
     liveDeviceTextures().insert(this);
@@ -123,6 +153,7 @@ void Texture2D::adoptSdlTexture(SDL_Texture* texture) {
 void Texture2D::releaseSdlTexture() {
     if (!sdlTexture_)
         return;
+    notePixelsChanged();
     SDL_DestroyTexture(sdlTexture_);
     sdlTexture_ = nullptr;
     liveDeviceTextures().erase(this);

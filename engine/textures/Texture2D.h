@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -43,6 +44,12 @@ public:
 
     // Frees the SDL side of every texture (the renderer is going away); they all become size-only.
     static void releaseAllDeviceTextures();
+    // Moves on whenever the pixels of any texture may have changed (made, freed, drawn into), so that
+    // a frame of the same triangles as the last one is still drawn again.
+    [[nodiscard]] static unsigned long getPixelsRevision();
+    // Bytes of RGBA pixels every texture alive takes on the device (size-only ones counted as if not).
+    [[nodiscard]] static std::size_t getBytesAlive();
+    static void notePixelsChanged();
 
 private:
     Texture2D() = default;

@@ -57,6 +57,13 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
+void TextureCache::endFrame() {
+    if (!purgeAfterFrame_)
+        return;
+    purgeAfterFrame_ = false;
+    removeUnusedTextures();
+}
+
 void TextureCache::removeAllTextures() {
     textures_.clear();
 }

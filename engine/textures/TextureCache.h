@@ -34,6 +34,11 @@ public:
     void removeTextureForKey(const std::string& fileName);
     // Forgets every texture no one but the cache holds (no node, no sprite frame).
     void removeUnusedTextures();
+    // Forgets unused textures at the end of the frame, once the scenes left in it are really gone (a
+    // transition holds the scene it leaves until its last frame, and that scene its pictures).
+    void removeUnusedTexturesAfterFrame() { purgeAfterFrame_ = true; }
+    // The director's end of frame, after the autorelease pool is drained.
+    void endFrame();
     void removeAllTextures();
     [[nodiscard]] std::size_t getTextureCount() const { return textures_.size(); }
 
@@ -50,6 +55,7 @@ private:
     PathResolver resolver_;
     std::map<std::string, RefPtr<Texture2D>> textures_;
     TextureKey key_;
+    bool purgeAfterFrame_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/textures/TextureCache.h"
 #include "game/shell/ShellFixture.h"
 #include "services/ZorvikAds.h"
 #include "shell/AudioManager.h"
@@ -61,6 +63,18 @@ TEST_F(AdsSceneTest, TheAdManagerMovesIntoTheNewerModeScene) {
     step(1.f);
     EXPECT_EQ(ZorvikAds::getInstance()->getParent(), second);
     EXPECT_TRUE(ZorvikAds::getInstance()->isRunning());
+}
+
+TEST_F(AdsSceneTest, TheLeftModesPicturesGoOnceTheTransitionLetsItGo) {
+    constexpr const char* kPicture = "Home/guide.png";
+    CountingModeScene* first = CountingModeScene::create();
+    first->addChild(engine::Sprite::create(kPicture));
+    runScene(sceneWith(first));
+    ASSERT_NE(engine::TextureCache::getInstance()->getTextureForKey(kPicture), nullptr);
+    Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(0.4f, sceneWith(CountingModeScene::create())));
+    step(1.f);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(kPicture), nullptr);
 }
 
 TEST_F(AdsSceneTest, EventsReachTheSceneOnlyWhileItIsOnStage) {
