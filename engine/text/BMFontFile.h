@@ -40,7 +40,7 @@ struct BMFontData {
 // and every page file name must stay inside the font's folder.
 class BMFontFile {
 public:
-    static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr size_t kMaxFileBytes = std::size_t{4} << 20;
     static constexpr int kMaxPages = 16;
     static constexpr size_t kMaxGlyphs = 65536;
     static constexpr size_t kMaxKernings = 65536;
