@@ -1,5 +1,6 @@
 #include "popups/InfoHome.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -26,6 +27,8 @@ constexpr int kFrontZ = 6;
 constexpr float kLabelScale = 0.7f;
 constexpr float kRowsInPanel = 7.f;
 constexpr float kRowDrop = 20.f;
+// Design units kept clear between a line's title and its content, however long the title runs.
+constexpr float kTitleContentGap = 12.f;
 
 // One line of the panel. Its title's centre is at P.w / 5 + w(title) × titleCentre; its content's at
 // P.w / 5 + w(title) × contentAfterTitle + w(content) × contentCentre (widths unscaled).
@@ -71,6 +74,15 @@ std::array<LineTexts, InfoHome::kLineCount> readLineTexts() {
 
 float widthOf(const AnimatedLabel* label) {
     return label ? label->getContentSize().width : 0.f;
+}
+
+// The least centre x that keeps a content label, drawn at its scale, clear of its title: in some
+// languages the title runs longer than the layout's share of it and would reach into the content.
+float clearOfTitle(const AnimatedLabel* title, const AnimatedLabel* content) {
+    if (!title)
+        return 0.f;
+    const float titleRight = title->getPositionX() + widthOf(title) * kLabelScale / 2.f;
+    return titleRight + kTitleContentGap + widthOf(content) * kLabelScale / 2.f;
 }
 
 }  // namespace
@@ -181,8 +193,9 @@ void InfoHome::createLabel() {
         if (titles[i])
             titles[i]->setPosition(Vec2(left + titleWidth * line.titleCentre, y));
         if (contents[i]) {
-            contents[i]->setPosition(Vec2(
-                left + titleWidth * line.contentAfterTitle + widthOf(contents[i]) * line.contentCentre, y));
+            const float laidOut =
+                left + titleWidth * line.contentAfterTitle + widthOf(contents[i]) * line.contentCentre;
+            contents[i]->setPosition(Vec2(std::max(laidOut, clearOfTitle(titles[i], contents[i])), y));
             contents[i]->setTag(static_cast<int>(i) + 1);
             listenToContent(contents[i]);
         }

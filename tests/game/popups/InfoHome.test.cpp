@@ -55,6 +55,26 @@ TEST_F(InfoHomeTest, TheLinesAreInTheCurrentLanguage) {
     EXPECT_EQ(LanguageManager::getInstance()->getInfoFilePath(), "Language/infoGame.json");
 }
 
+TEST_F(InfoHomeTest, InEveryLanguageEachContentStandsClearOfItsTitleInsideThePanel) {
+    for (const char* code :
+         {"en", "fr", "de", "it", "pt", "es", "nl", "ru", "tr", "jp", "ko", "cn", "vi", "id", "th"}) {
+        SCOPED_TRACE(code);
+        store()->setStringForKey("LANGUAGE", code);
+        InfoHome* popup = open(true);
+        const float panelWidth = panelOf(popup)->getContentSize().width;
+        for (const InfoHome::Line line :
+             {InfoHome::Company, InfoHome::Fanpage, InfoHome::OtherStore, InfoHome::ThisStore}) {
+            SCOPED_TRACE(static_cast<int>(line));
+            const engine::Rect title = popup->getTitle(line)->getBoundingBox();
+            const engine::Rect content = popup->getContent(line)->getBoundingBox();
+            EXPECT_GT(content.getMinX(), title.getMaxX());
+            EXPECT_GT(title.getMinX(), 0.f);
+            EXPECT_LT(content.getMaxX(), panelWidth);
+        }
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(InfoHomeTest, ATextNoFileHasShowsTheFallback) {
     // A language file without the maker's lines, and a game-information file without one of them.
     writeFile("override/Language/en.json", R"({"PLAY": "Play"})");
