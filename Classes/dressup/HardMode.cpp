@@ -237,11 +237,7 @@ std::string filled(const char* pattern, const std::string& name) {
 }  // namespace
 
 engine::Scene* HardMode::createScene() {
-    engine::Scene* scene = engine::Scene::createWithPhysics();
-    scene->getPhysicsWorld()->setGravity(Vec2(0.f, kGravityUp));
-    if (HardMode* layer = HardMode::create())
-        scene->addChild(layer);
-    return scene;
+    return createModeScene<HardMode>(kGravityUp);
 }
 
 HardMode* HardMode::create() {

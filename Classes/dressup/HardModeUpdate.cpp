@@ -205,11 +205,7 @@ engine::ActionInterval* pulse(bool strong) {
 // --- Set-up ----------------------------------------------------------------------------------------------
 
 engine::Scene* HardModeUpdate::createScene() {
-    engine::Scene* scene = engine::Scene::createWithPhysics();
-    scene->getPhysicsWorld()->setGravity(Vec2(0.f, kGravityUp));
-    if (HardModeUpdate* layer = HardModeUpdate::create())
-        scene->addChild(layer);
-    return scene;
+    return createModeScene<HardModeUpdate>(kGravityUp);
 }
 
 HardModeUpdate* HardModeUpdate::create() {

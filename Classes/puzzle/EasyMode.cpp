@@ -98,11 +98,7 @@ engine::Sprite* pieceSprite(const std::string& name) {
 }  // namespace
 
 engine::Scene* EasyMode::createScene() {
-    engine::Scene* scene = engine::Scene::createWithPhysics();
-    scene->getPhysicsWorld()->setGravity(Vec2(0.f, kGravityUp));
-    if (EasyMode* layer = EasyMode::create())
-        scene->addChild(layer);
-    return scene;
+    return createModeScene<EasyMode>(kGravityUp);
 }
 
 EasyMode* EasyMode::create() {

@@ -106,11 +106,7 @@ double shapeOf(float width, float height) {
 }  // namespace
 
 engine::Scene* MainScene::createScene() {
-    engine::Scene* scene = engine::Scene::createWithPhysics();
-    scene->getPhysicsWorld()->setGravity(Vec2(0.f, kGravityUp));
-    if (MainScene* layer = MainScene::create())
-        scene->addChild(layer);
-    return scene;
+    return createModeScene<MainScene>(kGravityUp);
 }
 
 MainScene* MainScene::create() {

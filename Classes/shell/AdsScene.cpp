@@ -6,6 +6,8 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/TextureCache.h"
 #include "services/ZorvikAds.h"
@@ -118,6 +120,16 @@ void AdsScene::leaveForSelection() {
     // Marks the music as started, so the next mode's loading plays its own.
     AudioManager::_audioID = 30;
     engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+engine::Scene* AdsScene::createPhysicsScene(float gravityUp) {
+    engine::Scene* scene = engine::Scene::createWithPhysics();
+    scene->getPhysicsWorld()->setGravity(engine::Vec2(0.f, gravityUp));
+    return scene;
+}
+
+void AdsScene::addModeLayer(engine::Scene* scene, AdsScene* layer) {
+    scene->addChild(layer);
 }
 
 void AdsScene::leaveAfterInterstitialFromCarrier(float delay) {

@@ -19,6 +19,16 @@ class AdsScene : public engine::Layer {
 public:
     static constexpr float kAdsUpdateInterval = 0.2f;
 
+    // A scene with a physics world whose gravity pulls `gravityUp` upwards (the ball game's balls rise),
+    // holding a new `Mode` layer (none when its initialisation fails).
+    template <class Mode>
+    [[nodiscard]] static engine::Scene* createModeScene(float gravityUp) {
+        engine::Scene* scene = createPhysicsScene(gravityUp);
+        if (Mode* layer = Mode::create())
+            addModeLayer(scene, layer);
+        return scene;
+    }
+
     // Called by every mode scene at the end of its initialisation.
     void initAdsScene();
 
@@ -60,6 +70,8 @@ protected:
     ZorvikManager* zorvikManager = nullptr;
 
 private:
+    [[nodiscard]] static engine::Scene* createPhysicsScene(float gravityUp);
+    static void addModeLayer(engine::Scene* scene, AdsScene* layer);
     engine::EventListenerCustom* listenTo(const char* eventName,
                                           void (AdsScene::*handler)(engine::EventCustom*));
     void removeListeners();
