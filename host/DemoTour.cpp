@@ -1,6 +1,7 @@
 #include "host/DemoTour.h"
 
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -102,6 +103,24 @@ const HardDrop kHardDrops[] = {
 };
 constexpr const char* kHardCamera = "1272 573";
 
+// How long after each drop the first one's lines run, and how long after them the next drag starts.
+struct DropPauses {
+    float beforeFirstLines, beforeNextDrag;
+};
+
+// Every drop a 0.4 s drag; the lines after the first catch the placement.
+void dropEach(std::ostringstream& tour, std::span<const HardDrop> drops, DropPauses pauses,
+              const std::string& afterFirstDrop) {
+    for (size_t i = 0; i < drops.size(); ++i) {
+        const HardDrop& drop = drops[i];
+        tour << "drag " << drop.fromX << " " << drop.fromY << " " << drop.toX << " " << drop.toY << " 0.4\n"
+             << "wait " << pauses.beforeFirstLines << "\n";
+        if (i == 0)
+            tour << afterFirstDrop;
+        tour << "wait " << pauses.beforeNextDrag << "\n";
+    }
+}
+
 // A doll dressed, her pieces waiting, one placed with its sparkle, the win on its new background before the
 // balls rise, and the framed photo.
 std::string hardLevel(const std::string& dir) {
@@ -112,14 +131,7 @@ std::string hardLevel(const std::string& dir) {
          << "wait 2.6\n"
          << "shot " << dir << "21-hard-waiting.png\n";
     // The first placement is caught with its sparkle; the loose pieces glide home before the next drag.
-    for (size_t i = 0; i < std::size(kHardDrops); ++i) {
-        const HardDrop& drop = kHardDrops[i];
-        tour << "drag " << drop.fromX << " " << drop.fromY << " " << drop.toX << " " << drop.toY << " 0.4\n"
-             << "wait 0.1\n";
-        if (i == 0)
-            tour << "shot " << dir << "22-hard-placement.png\n";
-        tour << "wait 0.8\n";
-    }
+    dropEach(tour, kHardDrops, {0.1f, 0.8f}, "shot " + dir + "22-hard-placement.png\n");
     tour << "expect-log CHIEN THANG\n"
          << "wait 0.3\n"
          << "shot " << dir << "23-hard-won.png\n"
@@ -127,6 +139,32 @@ std::string hardLevel(const std::string& dir) {
          << "tap " << kHardCamera << "\n"
          << "wait 0.2\n"
          << "shot " << dir << "24-hard-photo.png\n"
+         << "quit\n";
+    return tour.str();
+}
+
+// Where the seed's princess (Prin15_Spain) has each piece presented and where it belongs, on a 1334 x 750
+// screen, in the order the pieces come.
+const HardDrop kHardestDrops[] = {
+    {538, 375, 667, 243}, {457, 375, 667, 394}, {379, 375, 672, 303}, {535, 375, 714, 561},
+    {416, 375, 667, 493}, {526, 375, 534, 347}, {383, 375, 667, 100},
+};
+
+// A princess dressed, her first piece presented under the veil once its jump has landed, its placement with
+// the edge sparkles, and the win. The first piece's size fails the tour when her art changes.
+std::string hardestLevel(const std::string& dir) {
+    std::ostringstream tour;
+    tour << "wait 0.5\n"
+         << "expect-scene HardModeUpdate\n"
+         << "shot " << dir << "27-hardest-dressed.png\n"
+         << "wait 5.9\n"
+         << "shot " << dir << "28-hardest-presented.png\n";
+    dropEach(tour, kHardestDrops, {0.15f, 1.4f},
+             "expect-log NAME: vay, WIDTH: 296.000000, HEIGHT: 278.000000\nshot " + dir +
+                 "29-hardest-placement.png\n");
+    tour << "expect-log WINN\n"
+         << "wait 0.5\n"
+         << "shot " << dir << "30-hardest-won.png\n"
          << "quit\n";
     return tour.str();
 }
@@ -197,5 +235,6 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
         {"celebration-balls", balls(dir)},
         {"language-popup", languagePopup(dir)},
         {"info-popup", infoPopup(dir)},
+        {"hardest", hardestLevel(dir)},
     };
 }

@@ -188,12 +188,26 @@ TEST_F(ProgramTest, StartEntersAScreenDirectly) {
 TEST_F(ProgramTest, TheDemoTourLeavesAScreenshotOfEveryScreen) {
     const ProgramRun run = runProgram("--demo " + quoted(dir_ + "/shots"));
     ASSERT_EQ(run.status, 0) << log();
-    for (const char* shot :
-         {"01-loading.png", "03-home.png", "04-easy.png", "07-easy-end-buttons.png", "08-easy-next-level.png",
-          "15-normal-end-buttons.png", "09-celebration-effects.png", "11-celebration-poppers.png",
-          "12-celebration-balls.png", "16-selection.png", "18-selection-overlay-half.png",
-          "19-selection-to-easy.png", "21-hard-waiting.png", "24-hard-photo.png", "25-language.png",
-          "26-info.png"}) {
+    for (const char* shot : {"01-loading.png",
+                             "03-home.png",
+                             "04-easy.png",
+                             "07-easy-end-buttons.png",
+                             "08-easy-next-level.png",
+                             "15-normal-end-buttons.png",
+                             "09-celebration-effects.png",
+                             "11-celebration-poppers.png",
+                             "12-celebration-balls.png",
+                             "16-selection.png",
+                             "18-selection-overlay-half.png",
+                             "19-selection-to-easy.png",
+                             "21-hard-waiting.png",
+                             "24-hard-photo.png",
+                             "25-language.png",
+                             "26-info.png",
+                             "27-hardest-dressed.png",
+                             "28-hardest-presented.png",
+                             "29-hardest-placement.png",
+                             "30-hardest-won.png"}) {
         EXPECT_TRUE(fs::exists(dir_ + "/shots/" + shot)) << shot;
         if (fs::exists(dir_ + "/shots/" + shot)) {
             EXPECT_GT(fs::file_size(dir_ + "/shots/" + shot), 1000u) << shot;
