@@ -555,9 +555,11 @@ void lotusPond(Canvas& c) {
     water(c, kHorizon - 20, kH + kTallMargin);
     for (const double x : {120.0, 420.0, 920.0, 1200.0})
         lotus(c, x, kHorizon + 60 + std::fmod(x, 90.0));
+    // The bamboo stands clear of the left 60 columns, which wide screens stretch into the side strips.
+    constexpr double kBambooLeft = 80;
     for (int i = 0; i < 5; ++i) {
-        c.moveTo(20 + i * 16, kH + kTallMargin);
-        c.lineTo(30 + i * 18, 180);
+        c.moveTo(kBambooLeft + i * 16, kH + kTallMargin);
+        c.lineTo(kBambooLeft + 10 + i * 18, 180);
         c.tube(pal::kLime, 10, 2);
     }
 }
