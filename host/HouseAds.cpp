@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/base/JsonText.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/scheduler/Scheduler.h"
 #include "host/HouseAdCard.h"

@@ -10,7 +10,6 @@
 #include "shell/HomePlaceholderScene.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadScene.h"
-#include "shell/LanguageManager.h"
 #include "shell/LoadingGroups.h"
 #include "shell/ModeLauncher.h"
 #include "shell/SelectionScene.h"

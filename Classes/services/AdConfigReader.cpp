@@ -2,8 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "engine/base/Log.h"
 #include "engine/base/JsonText.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <map>
 
+#include "dressup/HardMode.h"
+#include "dressup/HardModeUpdate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
-#include "dressup/HardMode.h"
-#include "dressup/HardModeUpdate.h"
 #include "puzzle/EasyMode.h"
 #include "puzzle/MainScene.h"
 #include "shell/AudioManager.h"

@@ -123,7 +123,8 @@ public:
     }
     // Eases `action` with `value`: the rate, or the spring's period. A value of 0 or less is logged and
     // eases linearly (a rate) or is replaced (a period).
-    [[nodiscard]] static CurveEase* create(ActionInterval* action, float value) requires(kTakesRate || kTakesPeriod) {
+    [[nodiscard]] static CurveEase* create(ActionInterval* action,
+                                           float value) requires(kTakesRate || kTakesPeriod) {
         return make(action, value);
     }
 

@@ -44,11 +44,17 @@ void GLView::setViewOptions(bool headless, const Size& screenPixels) {
     viewOptions() = ViewOptions{headless, screenPixels};
 }
 
-void GLView::setGLContextAttrs(const GLContextAttrs& attributes) { contextAttrs() = attributes; }
+void GLView::setGLContextAttrs(const GLContextAttrs& attributes) {
+    contextAttrs() = attributes;
+}
 
-const GLContextAttrs& GLView::getGLContextAttrs() { return contextAttrs(); }
+const GLContextAttrs& GLView::getGLContextAttrs() {
+    return contextAttrs();
+}
 
-GLView* GLView::create(const std::string& title) { return createAutoreleased<GLView>(title); }
+GLView* GLView::create(const std::string& title) {
+    return createAutoreleased<GLView>(title);
+}
 
 GLView::GLView() = default;
 
@@ -81,7 +87,9 @@ bool GLView::init(const std::string& title) {
     return true;
 }
 
-Size GLView::getFrameSize() const { return frameSize_; }
+Size GLView::getFrameSize() const {
+    return frameSize_;
+}
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     Director* director = Director::getInstance();
@@ -90,7 +98,8 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 }
 
 void GLView::present() {
-    if (device_) device_->present();
+    if (device_)
+        device_->present();
 }
 
 bool GLView::setFullscreen(bool fullscreen) {
@@ -127,7 +136,8 @@ bool GLView::setIcon(const std::string& path) {
 }
 
 bool GLView::saveScreenshot(const std::string& path) {
-    if (!device_) return false;
+    if (!device_)
+        return false;
     Director::getInstance()->drawScene(*renderer_);
     return device_->savePng(path);
 }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Ref.h"
 #include "engine/app/GLContextAttrs.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/director/Director.h"
 

@@ -102,7 +102,8 @@ void writeNodeOrNull(JsonWriter& writer, const Node* node) {
 }  // namespace
 
 std::string SceneDumper::sceneClass(const Scene* scene) {
-    if (!scene) return "";
+    if (!scene)
+        return "";
     std::string own = scene->getClassName();
     if (own == "Scene" && !scene->getChildren().empty()) {
         // The screens are layers wrapped in a plain scene: the first layer added is the screen.

@@ -66,10 +66,13 @@ Director::~Director() {
 }
 
 void Director::setOpenGLView(GLView* view) {
-    if (view) view->retain();
-    if (view_) view_->release();
+    if (view)
+        view->retain();
+    if (view_)
+        view_->release();
     view_ = view;
-    if (view_) setFrameSize(view_->getFrameSize());
+    if (view_)
+        setFrameSize(view_->getFrameSize());
 }
 
 void Director::setFrameSize(const Size& pixels) {
@@ -135,7 +138,8 @@ void Director::setNextScene() {
     if (runningScene_) {
         // A transition took the running scene over and exits it itself when it ends.
         if (!incomingIsTransition) {
-            if (!runningIsTransition) runningScene_->onExitTransitionDidStart();
+            if (!runningIsTransition)
+                runningScene_->onExitTransitionDidStart();
             runningScene_->onExit();
             runningScene_->cleanup();
         }

@@ -14,7 +14,8 @@ void TransitionProgressInOut::drawTransition(Renderer& renderer, const AffineTra
     const Size size = Director::getInstance()->getVisibleSize();
     const float t = progress();
     const Size open(size.width * t, size.height * t);
-    renderer.pushClip(Rect((size.width - open.width) / 2, (size.height - open.height) / 2, open.width, open.height));
+    renderer.pushClip(
+        Rect((size.width - open.width) / 2, (size.height - open.height) / 2, open.width, open.height));
     inScene_->visit(renderer, parentTransform);
     renderer.popClip();
 }

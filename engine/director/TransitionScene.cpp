@@ -7,8 +7,10 @@
 namespace engine {
 
 TransitionScene::~TransitionScene() {
-    if (inScene_) inScene_->release();
-    if (outScene_) outScene_->release();
+    if (inScene_)
+        inScene_->release();
+    if (outScene_)
+        outScene_->release();
 }
 
 bool TransitionScene::initWithDuration(float seconds, Scene* scene) {
@@ -36,7 +38,8 @@ void TransitionScene::onEnter() {
 }
 
 void TransitionScene::update(float dt) {
-    if (finished_) return;
+    if (finished_)
+        return;
     elapsed_ += dt;
     if (elapsed_ >= duration_) {
         finish();

@@ -26,7 +26,9 @@ protected:
     // Takes the director's running scene as the outgoing one.
     bool initWithDuration(float seconds, Scene* scene);
     // Normalised progress in [0, 1].
-    [[nodiscard]] float progress() const { return duration_ > 0.f ? std::min(elapsed_ / duration_, 1.f) : 1.f; }
+    [[nodiscard]] float progress() const {
+        return duration_ > 0.f ? std::min(elapsed_ / duration_, 1.f) : 1.f;
+    }
     // Draws the transition at the current progress.
     virtual void drawTransition(Renderer& renderer, const AffineTransform& parentTransform) = 0;
     // Queues an untextured full-screen quad.

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/base/Log.h"
 #include "engine/base/JsonText.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/Utf8.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TrueTypeFont.h"
-#include "engine/base/Utf8.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/text/LetterClass.h"
-#include "engine/base/Utf8.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "engine/text/BMFontFile.h"
 #include "engine/text/LetterClass.h"
-#include "engine/base/Utf8.h"
 #include "tools/PackFiles.h"
 
 using packfiles::kResources;

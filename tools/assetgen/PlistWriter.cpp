@@ -31,8 +31,9 @@ PlistWriter::PlistWriter() {
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "UTF-8";
     document_.append_child(pugi::node_doctype)
-        .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                   "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+        .set_value(
+            "plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     pugi::xml_node plist = document_.append_child("plist");
     plist.append_attribute("version") = "1.0";
     rootDict_ = plist.append_child("dict");

@@ -9,14 +9,22 @@ namespace assetgen {
 
 int Score::pitchClass(char letter) {
     switch (letter) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        case 'B': return 11;
-        default: return -1;
+        case 'C':
+            return 0;
+        case 'D':
+            return 2;
+        case 'E':
+            return 4;
+        case 'F':
+            return 5;
+        case 'G':
+            return 7;
+        case 'A':
+            return 9;
+        case 'B':
+            return 11;
+        default:
+            return -1;
     }
 }
 
@@ -58,7 +66,8 @@ std::vector<ScoreNote> Score::parse(std::string_view text) {
     forEachToken(text, [&](std::string_view token) {
         Token read;
         if (!readToken(token, read)) {
-            engine::log("assetgen: skipping unreadable note '%.*s'", static_cast<int>(token.size()), token.data());
+            engine::log("assetgen: skipping unreadable note '%.*s'", static_cast<int>(token.size()),
+                        token.data());
             return;
         }
         if (!read.rest)

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/RenderFixture.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/RenderFixture.h"
 
 // A small bitmap font written into the test's folder: every letter an 8 × 16 white box that advances
 // the pen 10, lines 20 apart. Latin letters, "!" and the two spaces sit on page 0, digits and a few

@@ -3,7 +3,8 @@
 namespace assetgen {
 
 bool BuildSettingsFile::generate(GenerationContext& context) {
-    return context.output.write("settings.json", context.settings.sourceText) != OutputFolder::Outcome::Failed;
+    return context.output.write("settings.json", context.settings.sourceText) !=
+           OutputFolder::Outcome::Failed;
 }
 
 }  // namespace assetgen

@@ -26,7 +26,9 @@ constexpr double kTitleOutline = 14;
 std::vector<std::string> splitTitle(const std::string& title) {
     std::size_t best = std::string::npos;
     for (std::size_t at = title.find(' '); at != std::string::npos; at = title.find(' ', at + 1)) {
-        const auto distance = [&](std::size_t p) { return std::abs(static_cast<long>(p) - static_cast<long>(title.size() / 2)); };
+        const auto distance = [&](std::size_t p) {
+            return std::abs(static_cast<long>(p) - static_cast<long>(title.size() / 2));
+        };
         if (best == std::string::npos || distance(at) < distance(best))
             best = at;
     }
@@ -60,7 +62,8 @@ void drawLogoDecoration(Canvas& canvas) {
     Clipart::heart(canvas, kLogoWidth / 2.0 + 120, 70, 40, palette::kRose);
     const struct {
         double x, y, size;
-    } twinkles[] = {{70, 110, 34}, {630, 120, 30}, {95, 250, 24}, {610, 258, 28}, {200, 40, 20}, {505, 36, 22}};
+    } twinkles[] = {{70, 110, 34},  {630, 120, 30}, {95, 250, 24},
+                    {610, 258, 28}, {200, 40, 20},  {505, 36, 22}};
     for (const auto& twinkle : twinkles) {
         canvas.twinkle(twinkle.x, twinkle.y, twinkle.size);
         canvas.sticker(palette::kGold, 2.5);

@@ -57,7 +57,8 @@ bool LoadingSheets::generate(GenerationContext& context) {
     for (const DollSheet& sheet : kSheets) {
         SpriteSheetPacker packer;
         for (const auto& layer : kLayers)
-            packer.add(std::string(sheet.name) + "/" + layer.frame, DollPainter::draw(sheet.look, layer.layer));
+            packer.add(std::string(sheet.name) + "/" + layer.frame,
+                       DollPainter::draw(sheet.look, layer.layer));
         const std::string plist = std::string(sheet.folder) + "/" + sheet.name + ".plist";
         ok &= packer.write(context.output, plist, SheetTexture::Enciphered, context.settings.textureKey);
     }
