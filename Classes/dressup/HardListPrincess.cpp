@@ -1,6 +1,5 @@
 #include "dressup/HardListPrincess.h"
 
-#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "shell/AudioManager.h"
+#include "shell/GameUtils.h"
 
 using engine::Vec2;
 
@@ -41,12 +41,6 @@ constexpr int kRaisedShadowZ = 1000;
 constexpr int kRaisedListButtonZ = 1001;
 constexpr int kRaisedFrameZ = 1002;
 constexpr int kRaisedStripZ = 1003;
-
-std::string entryPicture(const char* pattern, const std::string& name) {
-    char path[256];
-    std::snprintf(path, sizeof path, pattern, name.c_str());
-    return path;
-}
 
 // Scaled to cover `size` exactly; a missing picture (no size) stays as it is.
 void cover(engine::Node* node, const engine::Size& size) {
@@ -163,7 +157,7 @@ void HardListPrincess::addEntry(engine::ListView* strip, int index, const Form& 
     strip->pushBackCustomItem(entry);
 
     engine::Sprite* body =
-        engine::Sprite::create(entryPicture(form.entryPicture, itemNames[static_cast<std::size_t>(index)]));
+        engine::Sprite::create(GameUtils::filled(form.entryPicture, itemNames[static_cast<std::size_t>(index)]));
     body->setScale(kEntryPictureScale);
     const engine::Size size = entry->getContentSize();
     body->setPosition(size.width / 2, size.height / 2);

@@ -1,6 +1,5 @@
 #include "dressup/HardMode.h"
 
-#include <cstdio>
 #include <functional>
 
 #include "dressup/HardListPrincess.h"
@@ -228,12 +227,6 @@ void raiseOverEverything(engine::Node* node) {
         raiseOverEverything(child);
 }
 
-std::string filled(const char* pattern, const std::string& name) {
-    char text[256];
-    std::snprintf(text, sizeof text, pattern, name.c_str());
-    return text;
-}
-
 }  // namespace
 
 engine::Scene* HardMode::createScene() {
@@ -406,7 +399,7 @@ void HardMode::addStage() {
 }
 
 bool HardMode::loadDollLayout() {
-    dollLayout = engine::CsbReader::createNode(filled("HardMode/Vexlo/%s.csb", dollName));
+    dollLayout = engine::CsbReader::createNode(GameUtils::filled("HardMode/Vexlo/%s.csb", dollName));
     const bool loaded = dollLayout != nullptr;
     if (!loaded) {
         engine::log("HardMode: no layout for %s, the doll has no pieces", dollName.c_str());
@@ -437,7 +430,7 @@ void HardMode::addBody() {
         dollLayout->addChild(body, 0, kBodyTag);
     }
     body->setLocalZOrder(0);
-    body->setTexture(filled("HardMode/Res/Doll_hard_body/%s.png", backgroundName));
+    body->setTexture(GameUtils::filled("HardMode/Res/Doll_hard_body/%s.png", backgroundName));
     body->setVisible(true);
     addChild(dollLayout, kDollZ);
 }

@@ -25,6 +25,7 @@
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
 #include "shell/ShuffleBag.h"
+#include "shell/GameUtils.h"
 
 using engine::Director;
 using engine::Node;
@@ -184,13 +185,6 @@ engine::EventDispatcher* dispatcher() {
     return Director::getInstance()->getEventDispatcher();
 }
 
-std::string formatted(const char* format, const std::string& value) {
-    std::string text(format);
-    for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + value.size()))
-        text.replace(at, 2, value);
-    return text;
-}
-
 engine::ActionInterval* pulse(bool strong) {
     if (strong)
         return engine::Sequence::create(engine::ScaleTo::create(kPulseStep, 1.1f),
@@ -300,7 +294,7 @@ void HardModeUpdate::choosePrincess() {
 }
 
 bool HardModeUpdate::loadLayout() {
-    layout = engine::CsbReader::createNode(formatted("HardUpdate1/VexloUpdate1/%s.csb", princessName));
+    layout = engine::CsbReader::createNode(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName));
     if (!layout) {
         engine::log("hardest: no layout for %s; only the menu leads on", princessName.c_str());
         return false;

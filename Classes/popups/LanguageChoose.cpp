@@ -1,6 +1,5 @@
 #include "popups/LanguageChoose.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "engine/actions/CallFunc.h"
@@ -19,6 +18,7 @@
 #include "shell/AudioManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/SettingsKeys.h"
+#include "shell/GameUtils.h"
 
 using engine::Vec2;
 
@@ -40,12 +40,6 @@ constexpr float kListInnerHeight = 1500.f;
 constexpr float kScrollBarCorner = 7.f;
 constexpr float kScrollDelay = 0.15f;
 constexpr float kScrollSeconds = 4.f;
-
-std::string filled(const char* pattern, const std::string& code) {
-    char path[96];
-    std::snprintf(path, sizeof path, pattern, code.c_str());
-    return path;
-}
 
 }  // namespace
 
@@ -131,7 +125,7 @@ void LanguageChoose::addFlagList() {
     list->setPosition(Vec2(panel.width / 1.8f, panel.height / 2.f));
     popupBackground->addChild(list, kListZ);
     for (int tag = 0; tag < kLanguageCount; ++tag) {
-        engine::Button* flag = engine::Button::create(filled(kFlagFile, codeOfFlag(tag)));
+        engine::Button* flag = engine::Button::create(GameUtils::filled(kFlagFile, codeOfFlag(tag)));
         flag->setTag(tag);
         flag->setAnchorPoint(Vec2(0.5f, 0.5f));
         flag->addClickEventListener(
@@ -148,7 +142,7 @@ void LanguageChoose::selectStoredLanguage() {
     if (selectedFlag == kNoFlag)
         return;
     showFlagPicked(selectedFlag, true);
-    logo->setTexture(filled(kLogoFile, code));
+    logo->setTexture(GameUtils::filled(kLogoFile, code));
 }
 
 void LanguageChoose::scrollToSelectedFlag() {
@@ -180,7 +174,7 @@ void LanguageChoose::onFlagTapped(engine::Button* flag) {
 
 void LanguageChoose::showFlagPicked(int tag, bool picked) {
     const std::string code = codeOfFlag(tag);
-    flags[static_cast<size_t>(tag)]->loadTextureNormal(filled(picked ? kPickedFlagFile : kFlagFile, code));
+    flags[static_cast<size_t>(tag)]->loadTextureNormal(GameUtils::filled(picked ? kPickedFlagFile : kFlagFile, code));
 }
 
 void LanguageChoose::onChangedRadioButtonSelect(engine::Button* button, FlagEventType type) {

@@ -27,3 +27,10 @@ engine::Sprite* GameUtils::frameSprite(const std::string& frameName) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
     return sprite ? sprite : engine::Sprite::create();
 }
+
+std::string GameUtils::filled(const std::string& pattern, const std::string& name) {
+    std::string text = pattern;
+    for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + name.size()))
+        text.replace(at, 2, name);
+    return text;
+}

@@ -16,6 +16,10 @@ public:
     // empty piece, a text ending with it gives a last empty piece, and an empty text gives one empty piece.
     [[nodiscard]] std::vector<std::string> split(const std::string& text, const std::string& delimiter) const;
 
+    // `pattern` with every "%s" replaced by `name`, at any length: the file names the modes build from a
+    // doll's, a princess's or a language's name.
+    [[nodiscard]] static std::string filled(const std::string& pattern, const std::string& name);
+
     // The sprite of a loaded sheet's frame; an empty sprite when the frame is missing (the frame cache logs
     // it), so a missing asset costs a picture, never the scene.
     [[nodiscard]] static engine::Sprite* frameSprite(const std::string& frameName);
