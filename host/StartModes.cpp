@@ -73,11 +73,9 @@ std::map<std::string, StartModes::SceneFactory> makeFactories() {
         {"celebration-effects", celebration(CelebrationPreview::Variant::Effects)},
         {"celebration-poppers", celebration(CelebrationPreview::Variant::Poppers)},
     };
-    // Every mode the game has a scene for, under its own name.
-    for (const GameMode mode : ModeLauncher::all()) {
-        if (ModeLauncher::SceneFactory maker = ModeLauncher::sceneMaker(mode))
-            modes.emplace(ModeLauncher::name(mode), directMode(mode, std::move(maker)));
-    }
+    // Every mode under its own name.
+    for (const GameMode mode : ModeLauncher::all())
+        modes.emplace(ModeLauncher::name(mode), directMode(mode, ModeLauncher::sceneMaker(mode)));
     return modes;
 }
 

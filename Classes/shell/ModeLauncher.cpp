@@ -5,7 +5,6 @@
 #include "dressup/HardMode.h"
 #include "dressup/HardModeUpdate.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "puzzle/EasyMode.h"
@@ -21,34 +20,28 @@ struct ModeTraits {
     const char* name;
     const std::string* music;
     bool needsPieceSheets;
+    engine::Scene* (*createScene)();
 };
 
 const std::map<GameMode, ModeTraits>& traits() {
     static const std::map<GameMode, ModeTraits> table = {
-        {GameMode::Easy, {"easy", &AudioManager::backgroundMusic, true}},
-        {GameMode::Normal, {"normal", &AudioManager::backgroundMusic2, true}},
-        {GameMode::Hard, {"hard", &AudioManager::backgroundMusic3, false}},
-        {GameMode::Hardest, {"hardest", &AudioManager::backgroundMusic3, false}},
+        {GameMode::Easy, {"easy", &AudioManager::backgroundMusic, true, EasyMode::createScene}},
+        {GameMode::Normal, {"normal", &AudioManager::backgroundMusic2, true, MainScene::createScene}},
+        {GameMode::Hard, {"hard", &AudioManager::backgroundMusic3, false, HardMode::createScene}},
+        {GameMode::Hardest, {"hardest", &AudioManager::backgroundMusic3, false, HardModeUpdate::createScene}},
     };
     return table;
-}
-
-// The modes whose scenes exist; each further mode joins with its line here.
-const std::map<GameMode, ModeLauncher::SceneFactory>& sceneMakers() {
-    static const std::map<GameMode, ModeLauncher::SceneFactory> makers = {
-        {GameMode::Easy, EasyMode::createScene},
-        {GameMode::Normal, MainScene::createScene},
-        {GameMode::Hard, HardMode::createScene},
-        {GameMode::Hardest, HardModeUpdate::createScene},
-    };
-    return makers;
 }
 
 }  // namespace
 
 const std::vector<GameMode>& ModeLauncher::all() {
-    static const std::vector<GameMode> modes = {GameMode::Easy, GameMode::Normal, GameMode::Hard,
-                                                GameMode::Hardest};
+    static const std::vector<GameMode> modes = [] {
+        std::vector<GameMode> inOrder;
+        for (const auto& [mode, unused] : traits())
+            inOrder.push_back(mode);
+        return inOrder;
+    }();
     return modes;
 }
 
@@ -61,8 +54,7 @@ const std::string& ModeLauncher::music(GameMode mode) {
 }
 
 ModeLauncher::SceneFactory ModeLauncher::sceneMaker(GameMode mode) {
-    const auto found = sceneMakers().find(mode);
-    return found == sceneMakers().end() ? SceneFactory() : found->second;
+    return traits().at(mode).createScene;
 }
 
 void ModeLauncher::loadSheets(GameMode mode) {
@@ -70,16 +62,10 @@ void ModeLauncher::loadSheets(GameMode mode) {
         ModeSheets::loadEasy();
 }
 
-bool ModeLauncher::enter(GameMode mode) {
-    const SceneFactory maker = sceneMaker(mode);
-    if (!maker) {
-        engine::log("ModeLauncher: %s mode is not in this build yet", name(mode));
-        return false;
-    }
+void ModeLauncher::enter(GameMode mode) {
     engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kEnterFadeSeconds, maker(), engine::Color3B::WHITE));
+        engine::TransitionFade::create(kEnterFadeSeconds, traits().at(mode).createScene(), engine::Color3B::WHITE));
     startModeMusic(mode);
-    return true;
 }
 
 void ModeLauncher::startModeMusic(GameMode mode) {

@@ -21,13 +21,13 @@ public:
     // "easy", "normal", "hard", "hardest".
     [[nodiscard]] static const char* name(GameMode mode);
     [[nodiscard]] static const std::string& music(GameMode mode);
-    // The mode's scene maker; empty while the game has no scene for it.
+    // The mode's scene maker.
     [[nodiscard]] static SceneFactory sceneMaker(GameMode mode);
     // Adds the sprite sheets the mode needs before its scene is built (the pieces, for easy and normal).
     static void loadSheets(GameMode mode);
     // Replaces the running scene with a new one of the mode through white, then starts the mode's music
-    // if music has played before in this run. False, logged, when the mode has no scene: nothing changes.
-    static bool enter(GameMode mode);
+    // if music has played before in this run.
+    static void enter(GameMode mode);
     // The mode's music looped, with music on; only once music has played in this run (the home screen
     // may have started none).
     static void startModeMusic(GameMode mode);

@@ -4,11 +4,9 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/layout/CsbReader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LoadingBar.h"
-#include "shell/SelectionScene.h"
 
 namespace {
 
@@ -20,7 +18,6 @@ constexpr float kHalfway = 50.f;
 constexpr float kFull = 100.f;
 constexpr float kFadeInSeconds = 0.1f;
 constexpr float kEntranceFadeSeconds = 0.3f;
-constexpr float kBackToSelectionSeconds = 1.f;
 
 }  // namespace
 
@@ -126,11 +123,7 @@ void MyLoadingInGame::finish() {
         fadeOverlay(false, kEntranceFadeSeconds);
         return;
     }
-    if (!ModeLauncher::enter(*running.mode)) {
-        // A mode this build lacks: the selection screen comes back as new, its signs ready again.
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(
-            kBackToSelectionSeconds, SelectionScene::createScene(), engine::Color3B::WHITE));
-    }
+    ModeLauncher::enter(*running.mode);
 }
 
 void MyLoadingInGame::fadeOverlay(bool in, float seconds) {
