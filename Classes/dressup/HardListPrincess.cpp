@@ -1,6 +1,5 @@
 #include "dressup/HardListPrincess.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
@@ -156,8 +155,8 @@ void HardListPrincess::addEntry(engine::ListView* strip, int index, const Form& 
     itemButtons.push_back(entry);
     strip->pushBackCustomItem(entry);
 
-    engine::Sprite* body =
-        engine::Sprite::create(GameUtils::filled(form.entryPicture, itemNames[static_cast<std::size_t>(index)]));
+    engine::Sprite* body = engine::Sprite::create(
+        GameUtils::filled(form.entryPicture, itemNames[static_cast<std::size_t>(index)]));
     body->setScale(kEntryPictureScale);
     const engine::Size size = entry->getContentSize();
     body->setPosition(size.width / 2, size.height / 2);

@@ -24,8 +24,8 @@
 #include "puzzle/PuzzleButtons.h"
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
-#include "shell/ShuffleBag.h"
 #include "shell/GameUtils.h"
+#include "shell/ShuffleBag.h"
 
 using engine::Director;
 using engine::Node;
@@ -294,7 +294,8 @@ void HardModeUpdate::choosePrincess() {
 }
 
 bool HardModeUpdate::loadLayout() {
-    layout = engine::CsbReader::createNode(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName));
+    layout =
+        engine::CsbReader::createNode(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName));
     if (!layout) {
         engine::log("hardest: no layout for %s; only the menu leads on", princessName.c_str());
         return false;

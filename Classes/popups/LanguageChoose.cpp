@@ -16,9 +16,9 @@
 #include "engine/ui/ListView.h"
 #include "popups/PopupFrame.h"
 #include "shell/AudioManager.h"
+#include "shell/GameUtils.h"
 #include "shell/LanguageManager.h"
 #include "shell/SettingsKeys.h"
-#include "shell/GameUtils.h"
 
 using engine::Vec2;
 
@@ -174,7 +174,8 @@ void LanguageChoose::onFlagTapped(engine::Button* flag) {
 
 void LanguageChoose::showFlagPicked(int tag, bool picked) {
     const std::string code = codeOfFlag(tag);
-    flags[static_cast<size_t>(tag)]->loadTextureNormal(GameUtils::filled(picked ? kPickedFlagFile : kFlagFile, code));
+    flags[static_cast<size_t>(tag)]->loadTextureNormal(
+        GameUtils::filled(picked ? kPickedFlagFile : kFlagFile, code));
 }
 
 void LanguageChoose::onChangedRadioButtonSelect(engine::Button* button, FlagEventType type) {

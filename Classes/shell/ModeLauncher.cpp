@@ -63,8 +63,8 @@ void ModeLauncher::loadSheets(GameMode mode) {
 }
 
 void ModeLauncher::enter(GameMode mode) {
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kEnterFadeSeconds, traits().at(mode).createScene(), engine::Color3B::WHITE));
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(
+        kEnterFadeSeconds, traits().at(mode).createScene(), engine::Color3B::WHITE));
     startModeMusic(mode);
 }
 
