@@ -39,11 +39,24 @@ inline constexpr Tone kSkinFair{Rgba::hex(0xffeee3), Rgba::hex(0xffd9c2), Rgba::
 inline constexpr Tone kSkinWarm{Rgba::hex(0xffdcc0), Rgba::hex(0xf2b98f), Rgba::hex(0xc07f58)};
 inline constexpr Tone kSkinTan{Rgba::hex(0xf0c29b), Rgba::hex(0xd4976a), Rgba::hex(0x9c6240)};
 inline constexpr Tone kSkinDeep{Rgba::hex(0xc98e68), Rgba::hex(0xa5694a), Rgba::hex(0x6e4028)};
+inline constexpr Tone kSkinOlive{Rgba::hex(0xf3d2ad), Rgba::hex(0xe0b088), Rgba::hex(0xa8744e)};
+inline constexpr Tone kSkinBrown{Rgba::hex(0xd9a27a), Rgba::hex(0xb87a52), Rgba::hex(0x7d4e30)};
 
 // Hair colours for the dolls.
 inline constexpr Tone kHairBlonde{Rgba::hex(0xfff0a8), Rgba::hex(0xf7cf5c), Rgba::hex(0xc2932a)};
 inline constexpr Tone kHairBrown{Rgba::hex(0xc9906a), Rgba::hex(0x9c603c), Rgba::hex(0x633719)};
 inline constexpr Tone kHairBlack{Rgba::hex(0x6a5a78), Rgba::hex(0x3d3049), Rgba::hex(0x22182c)};
 inline constexpr Tone kHairAuburn{Rgba::hex(0xf0a070), Rgba::hex(0xd06a3a), Rgba::hex(0x8e3c1c)};
+inline constexpr Tone kHairDarkBrown{Rgba::hex(0x9a6a50), Rgba::hex(0x6b4030), Rgba::hex(0x3e2218)};
+
+// Eye colours for the dolls.
+inline constexpr Rgba kEyeBrown = Rgba::hex(0x9a5f3a);
+inline constexpr Rgba kEyeBlue = Rgba::hex(0x4f9de0);
+inline constexpr Rgba kEyeGreen = Rgba::hex(0x45a872);
+inline constexpr Rgba kEyeViolet = Rgba::hex(0x9270d8);
+inline constexpr Rgba kEyeHazel = Rgba::hex(0xb9843f);
+
+// Tiaras, mirrors and snow.
+inline constexpr Tone kSilver{Rgba::hex(0xffffff), Rgba::hex(0xdfe6f2), Rgba::hex(0x8f9bb5)};
 
 }  // namespace assetgen::palette

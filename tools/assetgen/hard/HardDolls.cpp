@@ -12,15 +12,7 @@ constexpr Tone kHairLilac{Rgba::hex(0xf1e2ff), Rgba::hex(0xc8a6f2), Rgba::hex(0x
 constexpr Tone kHairPink{Rgba::hex(0xffe0ee), Rgba::hex(0xf7a8cc), Rgba::hex(0xc4608e)};
 constexpr Tone kHairPlatinum{Rgba::hex(0xffffff), Rgba::hex(0xe9eef7), Rgba::hex(0x9aa6c0)};
 constexpr Tone kHairAqua{Rgba::hex(0xdcfbff), Rgba::hex(0x8fdbe6), Rgba::hex(0x3b9aa8)};
-constexpr Tone kHairDarkBrown{Rgba::hex(0x9a6a50), Rgba::hex(0x6b4030), Rgba::hex(0x3e2218)};
 constexpr Tone kStraw{Rgba::hex(0xfff6cf), Rgba::hex(0xf3d98a), Rgba::hex(0xb8953d)};
-constexpr Tone kSilver{Rgba::hex(0xffffff), Rgba::hex(0xdfe6f2), Rgba::hex(0x8f9bb5)};
-
-constexpr Rgba kEyeBrown = Rgba::hex(0x9a5f3a);
-constexpr Rgba kEyeBlue = Rgba::hex(0x4f9de0);
-constexpr Rgba kEyeGreen = Rgba::hex(0x45a872);
-constexpr Rgba kEyeViolet = Rgba::hex(0x9270d8);
-constexpr Rgba kEyeHazel = Rgba::hex(0xb9843f);
 
 // The slips: pale, so the undressed doll reads as "waiting for her dress".
 constexpr Tone kSlipCream = pal::kCream;
@@ -42,7 +34,7 @@ std::vector<HardDoll> makeDolls() {
         // A garden party.
         {"Doll",
          "BG1_doll",
-         {pal::kSkinFair, pal::kHairBlonde, HairCut::Long, Fringe::Swept, EyeStyle::Lashes, kEyeBlue,
+         {pal::kSkinFair, pal::kHairBlonde, HairCut::Long, Fringe::Swept, EyeStyle::Lashes, pal::kEyeBlue,
           Mouth::Smile, false, kSlipPink},
          {piece("VayVua", K::SunDress, pal::kMint, pal::kPink, P::Flowers),
           piece("Giay", K::Flats, pal::kPink, pal::kMint), piece("Mu", K::SunHat, kStraw, pal::kPink),
@@ -51,8 +43,8 @@ std::vector<HardDoll> makeDolls() {
         // A birthday party.
         {"Doll_1",
          "BG11_doll",
-         {pal::kSkinDeep, pal::kHairBlack, HairCut::Puffs, Fringe::Straight, EyeStyle::Sparkly, kEyeBrown,
-          Mouth::Open, false, kSlipCream},
+         {pal::kSkinDeep, pal::kHairBlack, HairCut::Puffs, Fringe::Straight, EyeStyle::Sparkly,
+          pal::kEyeBrown, Mouth::Open, false, kSlipCream},
          {piece("VayVua", K::FlowerSkirt, pal::kRose, pal::kLemon, P::Stars),
           piece("Ao", K::Bodice, pal::kLemon, pal::kRose, P::Dots),
           piece("Giay", K::Flats, pal::kRose, pal::kLemon),
@@ -62,8 +54,8 @@ std::vector<HardDoll> makeDolls() {
         // On the farm.
         {"Doll_2",
          "BG10_doll",
-         {pal::kSkinWarm, pal::kHairAuburn, HairCut::Braids, Fringe::Straight, EyeStyle::Round, kEyeGreen,
-          Mouth::Grin, true, kSlipCream},
+         {pal::kSkinWarm, pal::kHairAuburn, HairCut::Braids, Fringe::Straight, EyeStyle::Round,
+          pal::kEyeGreen, Mouth::Grin, true, kSlipCream},
          {piece("VayVua", K::SunDress, pal::kSky, pal::kCream, P::Dots),
           piece("Ung", K::Boots, pal::kCoral, pal::kLemon), piece("Mu", K::SunHat, kStraw, pal::kCoral),
           piece("Gio", K::Basket, pal::kLemon, pal::kRose, P::Plain, right),
@@ -71,7 +63,7 @@ std::vector<HardDoll> makeDolls() {
         // A forest fairy.
         {"Doll_3",
          "BG5_doll",
-         {pal::kSkinTan, pal::kHairBrown, HairCut::Long, Fringe::Parted, EyeStyle::Lashes, kEyeGreen,
+         {pal::kSkinTan, pal::kHairBrown, HairCut::Long, Fringe::Parted, EyeStyle::Lashes, pal::kEyeGreen,
           Mouth::Smile, false, kSlipCream},
          {piece("CanhVua", K::FairyWings, pal::kMint, pal::kLemon),
           piece("VayVua", K::FlowerSkirt, pal::kLime, pal::kPink, P::Flowers),
@@ -81,7 +73,7 @@ std::vector<HardDoll> makeDolls() {
         // A little baker.
         {"Doll_4",
          "BG6_doll",
-         {pal::kSkinFair, pal::kHairBlack, HairCut::Bun, Fringe::Swept, EyeStyle::Round, kEyeBrown,
+         {pal::kSkinFair, pal::kHairBlack, HairCut::Bun, Fringe::Swept, EyeStyle::Round, pal::kEyeBrown,
           Mouth::Smile, false, kSlipBlue},
          {piece("VayVua", K::FlowerSkirt, pal::kCream, pal::kCoral, P::Dots),
           piece("Ao", K::Bodice, pal::kCoral, pal::kCream, P::Hearts),
@@ -92,15 +84,15 @@ std::vector<HardDoll> makeDolls() {
         // A ballerina.
         {"Doll_5",
          "BG7_doll",
-         {pal::kSkinWarm, pal::kHairBrown, HairCut::Bun, Fringe::Parted, EyeStyle::Lashes, kEyeHazel,
+         {pal::kSkinWarm, pal::kHairBrown, HairCut::Bun, Fringe::Parted, EyeStyle::Lashes, pal::kEyeHazel,
           Mouth::Smile, false, kSlipPink},
          {piece("VayVua", K::Tutu, pal::kPink, pal::kLavender),
           piece("Ao", K::Bodice, pal::kPink, pal::kLavender), piece("Giay", K::Flats, pal::kPink, pal::kRose),
-          piece("NeedTop", K::Tiara, kSilver, pal::kPink)}},
+          piece("NeedTop", K::Tiara, pal::kSilver, pal::kPink)}},
         // A picnic.
         {"Doll_6",
          "BG8_doll",
-         {pal::kSkinDeep, pal::kHairBlack, HairCut::Curls, Fringe::Swept, EyeStyle::Happy, kEyeBrown,
+         {pal::kSkinDeep, pal::kHairBlack, HairCut::Curls, Fringe::Swept, EyeStyle::Happy, pal::kEyeBrown,
           Mouth::Grin, false, kSlipCream},
          {piece("VayVua", K::SunDress, pal::kLemon, pal::kMint, P::Flowers),
           piece("Giay", K::Flats, pal::kLemon, pal::kMint),
@@ -110,7 +102,7 @@ std::vector<HardDoll> makeDolls() {
         // A mermaid.
         {"Doll_7",
          "BG9_doll",
-         {pal::kSkinFair, kHairLilac, HairCut::Long, Fringe::Swept, EyeStyle::Sparkly, kEyeViolet,
+         {pal::kSkinFair, kHairLilac, HairCut::Long, Fringe::Swept, EyeStyle::Sparkly, pal::kEyeViolet,
           Mouth::Open, false, kSlipLilac},
          {piece("NeedUnder", K::MermaidTail, pal::kMint, pal::kSky),
           piece("Ao", K::ShellTop, pal::kPink, pal::kLavender),
@@ -120,7 +112,7 @@ std::vector<HardDoll> makeDolls() {
         // Bath time, with bubble wings.
         {"Doll_10",
          "BG12_doll",
-         {pal::kSkinTan, pal::kHairBlack, HairCut::Ponytail, Fringe::Swept, EyeStyle::Round, kEyeBrown,
+         {pal::kSkinTan, pal::kHairBlack, HairCut::Ponytail, Fringe::Swept, EyeStyle::Round, pal::kEyeBrown,
           Mouth::Smile, false, kSlipBlue},
          {piece("Canh", K::LittleWings, pal::kGlass, pal::kLavender),
           piece("Ao", K::Swimsuit, pal::kSky, pal::kLemon, P::Dots),
@@ -130,7 +122,7 @@ std::vector<HardDoll> makeDolls() {
         // A star princess.
         {"Doll_11",
          "BG13_doll",
-         {pal::kSkinDeep, pal::kHairBlack, HairCut::Long, Fringe::Parted, EyeStyle::Sparkly, kEyeViolet,
+         {pal::kSkinDeep, pal::kHairBlack, HairCut::Long, Fringe::Parted, EyeStyle::Sparkly, pal::kEyeViolet,
           Mouth::Open, false, kSlipLilac},
          {piece("VayTo", K::BallGown, pal::kLavender, pal::kGold, P::Stars),
           piece("Ao", K::Bodice, pal::kLavender, pal::kGold, P::Stars),
@@ -140,10 +132,10 @@ std::vector<HardDoll> makeDolls() {
         // A snow queen with her mirror.
         {"Doll_12",
          "BG15_doll1",
-         {pal::kSkinFair, kHairPlatinum, HairCut::Long, Fringe::Swept, EyeStyle::Lashes, kEyeBlue,
+         {pal::kSkinFair, kHairPlatinum, HairCut::Long, Fringe::Swept, EyeStyle::Lashes, pal::kEyeBlue,
           Mouth::Smile, false, kSlipBlue},
          {piece("VayTo", K::BallGown, pal::kSky, pal::kWool, P::Stars),
-          piece("Ao", K::Bodice, pal::kSky, pal::kGlass), piece("NeedTop", K::Tiara, kSilver, pal::kSky),
+          piece("Ao", K::Bodice, pal::kSky, pal::kGlass), piece("NeedTop", K::Tiara, pal::kSilver, pal::kSky),
           piece("Guong", K::Mirror, pal::kLavender, pal::kSky, P::Plain, right,
                 {"HardMode/Res/needChange/guong.png", "HardMode/Res/beforeChang/guong.png",
                  AwayLook::ClosedMirror}),
@@ -151,8 +143,8 @@ std::vector<HardDoll> makeDolls() {
         // Skating in the snow, phone in hand.
         {"Doll_13",
          "BG15_doll2",
-         {pal::kSkinWarm, pal::kHairBrown, HairCut::Pigtails, Fringe::Straight, EyeStyle::Round, kEyeHazel,
-          Mouth::Grin, true, kSlipPink},
+         {pal::kSkinWarm, pal::kHairBrown, HairCut::Pigtails, Fringe::Straight, EyeStyle::Round,
+          pal::kEyeHazel, Mouth::Grin, true, kSlipPink},
          {piece("VayVua", K::WinterCoat, pal::kRose, pal::kLemon),
           piece("Ung", K::Boots, pal::kWool, pal::kRose), piece("Mu", K::Beanie, pal::kRose, pal::kLemon),
           piece("Phone", K::Phone, pal::kPink, pal::kSky, P::Plain, left,
@@ -162,8 +154,8 @@ std::vector<HardDoll> makeDolls() {
         // A pink ball gown.
         {"Doll_14",
          "BG16_doll1",
-         {pal::kSkinTan, kHairDarkBrown, HairCut::Ponytail, Fringe::Swept, EyeStyle::Lashes, kEyeBrown,
-          Mouth::Smile, false, kSlipCream},
+         {pal::kSkinTan, pal::kHairDarkBrown, HairCut::Ponytail, Fringe::Swept, EyeStyle::Lashes,
+          pal::kEyeBrown, Mouth::Smile, false, kSlipCream},
          {piece("VayTo", K::BallGown, pal::kPink, pal::kRose, P::Hearts),
           piece("Ao", K::Bodice, pal::kPink, pal::kRose),
           piece("VuongMien", K::Crown, pal::kGold, pal::kGold),
@@ -173,7 +165,7 @@ std::vector<HardDoll> makeDolls() {
         // A butterfly princess.
         {"Doll_15",
          "BG16_doll2",
-         {pal::kSkinDeep, pal::kHairBlack, HairCut::Bun, Fringe::Parted, EyeStyle::Sparkly, kEyeBrown,
+         {pal::kSkinDeep, pal::kHairBlack, HairCut::Bun, Fringe::Parted, EyeStyle::Sparkly, pal::kEyeBrown,
           Mouth::Smile, false, kSlipLilac},
          {piece("CanhTo", K::ButterflyWings, pal::kPeach, pal::kLavender),
           piece("VayTo", K::BallGown, pal::kPeach, pal::kLavender, P::Dots),
@@ -184,7 +176,7 @@ std::vector<HardDoll> makeDolls() {
         // A fairy in a tutu.
         {"Doll_16",
          "BG16_doll3",
-         {pal::kSkinFair, kHairPink, HairCut::Pigtails, Fringe::Straight, EyeStyle::Lashes, kEyeViolet,
+         {pal::kSkinFair, kHairPink, HairCut::Pigtails, Fringe::Straight, EyeStyle::Lashes, pal::kEyeViolet,
           Mouth::Open, false, kSlipCream},
          {piece("CanhTo", K::FairyWings, pal::kPink, pal::kGold),
           piece("VayVua", K::Tutu, pal::kLavender, pal::kPink),
@@ -196,7 +188,7 @@ std::vector<HardDoll> makeDolls() {
         // A castle princess.
         {"Doll_17",
          "BG2_doll1",
-         {pal::kSkinWarm, pal::kHairAuburn, HairCut::Long, Fringe::Parted, EyeStyle::Round, kEyeGreen,
+         {pal::kSkinWarm, pal::kHairAuburn, HairCut::Long, Fringe::Parted, EyeStyle::Round, pal::kEyeGreen,
           Mouth::Smile, false, kSlipCream},
          {piece("VayTo", K::BallGown, pal::kLavender, pal::kPink, P::Flowers),
           piece("Ao", K::Bodice, pal::kLavender, pal::kGold),
@@ -207,7 +199,7 @@ std::vector<HardDoll> makeDolls() {
         // At the beach.
         {"Doll_18",
          "BG3_doll",
-         {pal::kSkinTan, pal::kHairBlonde, HairCut::Ponytail, Fringe::Swept, EyeStyle::Happy, kEyeBlue,
+         {pal::kSkinTan, pal::kHairBlonde, HairCut::Ponytail, Fringe::Swept, EyeStyle::Happy, pal::kEyeBlue,
           Mouth::Grin, false, kSlipCream},
          {piece("Ao", K::Swimsuit, pal::kCoral, pal::kLemon, P::Dots),
           piece("Dep", K::Flats, pal::kMint, pal::kCoral), piece("Mu", K::SunHat, pal::kLemon, pal::kCoral),
@@ -216,8 +208,8 @@ std::vector<HardDoll> makeDolls() {
         // Bedtime.
         {"Doll_19",
          "BG4_doll",
-         {pal::kSkinDeep, kHairDarkBrown, HairCut::Bob, Fringe::Straight, EyeStyle::Happy, kEyeBrown,
-          Mouth::Smile, false, kSlipBlue},
+         {pal::kSkinDeep, pal::kHairDarkBrown, HairCut::Bob, Fringe::Straight, EyeStyle::Happy,
+          pal::kEyeBrown, Mouth::Smile, false, kSlipBlue},
          {piece("Ao", K::Pyjamas, pal::kSky, pal::kLemon, P::Stars),
           piece("Dep", K::BunnySlippers, pal::kPink, pal::kRose),
           piece("Mu", K::NightCap, pal::kSky, pal::kLemon),
@@ -225,8 +217,8 @@ std::vector<HardDoll> makeDolls() {
         // A sea princess, hands resting on her skirt.
         {"Doll_8",
          "BG9_new1",
-         {pal::kSkinWarm, kHairAqua, HairCut::Long, Fringe::Parted, EyeStyle::Sparkly, kEyeBlue, Mouth::Open,
-          false, kSlipBlue, Pose::HandsIn},
+         {pal::kSkinWarm, kHairAqua, HairCut::Long, Fringe::Parted, EyeStyle::Sparkly, pal::kEyeBlue,
+          Mouth::Open, false, kSlipBlue, Pose::HandsIn},
          {piece("Ao", K::Bodice, pal::kSky, pal::kMint),
           piece("VayVua", K::FlowerSkirt, pal::kMint, pal::kSky, P::Dots, right,
                 {"HardMode/Res/needChange/new1_hand.png", "HardMode/Res/beforeChang/new1_2.png",
@@ -236,7 +228,7 @@ std::vector<HardDoll> makeDolls() {
         // A dream fairy with feathered wings.
         {"Doll_9",
          "BG4_new2",
-         {pal::kSkinFair, kHairLilac, HairCut::Curls, Fringe::Swept, EyeStyle::Sparkly, kEyeViolet,
+         {pal::kSkinFair, kHairLilac, HairCut::Curls, Fringe::Swept, EyeStyle::Sparkly, pal::kEyeViolet,
           Mouth::Open, false, kSlipLilac},
          {piece("CanhTo", K::FeatherWings, pal::kCream, pal::kLavender),
           piece("VayVua", K::SunDress, pal::kLavender, pal::kLemon, P::Stars),
@@ -247,7 +239,7 @@ std::vector<HardDoll> makeDolls() {
         // A woodland girl, hands resting on her skirt, with shoes that show their side while they wait.
         {"Doll_20",
          "BG5_new3",
-         {pal::kSkinTan, pal::kHairBrown, HairCut::Bob, Fringe::Swept, EyeStyle::Lashes, kEyeGreen,
+         {pal::kSkinTan, pal::kHairBrown, HairCut::Bob, Fringe::Swept, EyeStyle::Lashes, pal::kEyeGreen,
           Mouth::Smile, true, kSlipCream, Pose::HandsIn},
          {piece("NeedUnder", K::FlowerSkirt, pal::kCoral, pal::kLime, P::Flowers, right,
                 {"HardMode/Res/needChange/new3_5.png", "HardMode/Res/beforeChang/new3_5_2.png",
@@ -264,7 +256,7 @@ std::vector<HardDoll> makeDolls() {
         // A flower girl.
         {"Doll_21",
          "BG10_new4",
-         {pal::kSkinDeep, pal::kHairBlack, HairCut::Pigtails, Fringe::Parted, EyeStyle::Round, kEyeBrown,
+         {pal::kSkinDeep, pal::kHairBlack, HairCut::Pigtails, Fringe::Parted, EyeStyle::Round, pal::kEyeBrown,
           Mouth::Smile, false, kSlipPink},
          {piece("VayVua", K::SunDress, pal::kPeach, pal::kRose, P::Hearts),
           piece("Ung", K::Boots, pal::kSky, pal::kLemon), piece("No", K::HairBow, pal::kRose, pal::kPeach),
@@ -273,8 +265,8 @@ std::vector<HardDoll> makeDolls() {
         // A bubble ballerina with little wings.
         {"Doll_22",
          "BG12_new5",
-         {pal::kSkinWarm, kHairPink, HairCut::Bun, Fringe::Straight, EyeStyle::Lashes, kEyeBlue, Mouth::Open,
-          false, kSlipCream},
+         {pal::kSkinWarm, kHairPink, HairCut::Bun, Fringe::Straight, EyeStyle::Lashes, pal::kEyeBlue,
+          Mouth::Open, false, kSlipCream},
          {piece("Canh", K::LittleWings, pal::kSky, pal::kPink),
           piece("VayTo", K::Tutu, pal::kMint, pal::kLemon),
           piece("Ao", K::Bodice, pal::kMint, pal::kLemon, P::Dots),
@@ -284,7 +276,7 @@ std::vector<HardDoll> makeDolls() {
         // A tea party, with a fan.
         {"Doll_23",
          "BG6_new6",
-         {pal::kSkinFair, pal::kHairBlonde, HairCut::Bob, Fringe::Parted, EyeStyle::Lashes, kEyeBlue,
+         {pal::kSkinFair, pal::kHairBlonde, HairCut::Bob, Fringe::Parted, EyeStyle::Lashes, pal::kEyeBlue,
           Mouth::Smile, false, kSlipPink},
          {piece("NeedUnder", K::Fan, pal::kPink, pal::kRose, P::Plain, right,
                 {"HardMode/Res/needChange/new6_hand.png", "HardMode/Res/beforeChang/new6_2.png",

@@ -18,8 +18,6 @@ constexpr Tone kNavy{Rgba::hex(0xa9b8e8), Rgba::hex(0x2e3f7f), Rgba::hex(0x1a245
 constexpr Tone kMagenta{Rgba::hex(0xffb3e6), Rgba::hex(0xd63aa8), Rgba::hex(0x8f1d70)};
 constexpr Tone kBatik{Rgba::hex(0xe8c49a), Rgba::hex(0xa8683a), Rgba::hex(0x6a3c1c)};
 constexpr Tone kJade{Rgba::hex(0xd2f5e0), Rgba::hex(0x6fcf9c), Rgba::hex(0x2f8a5c)};
-constexpr Tone kSkinOlive{Rgba::hex(0xf3d2ad), Rgba::hex(0xe0b088), Rgba::hex(0xa8744e)};
-constexpr Tone kSkinBrown{Rgba::hex(0xd9a27a), Rgba::hex(0xb87a52), Rgba::hex(0x7d4e30)};
 constexpr Tone kSlip{Rgba::hex(0xffffff), Rgba::hex(0xfff1f5), Rgba::hex(0xdcb0c0)};
 
 constexpr Rgba kBrownEyes = Rgba::hex(0x6b4226);
@@ -72,7 +70,7 @@ std::vector<Princess> makeAll() {
           borrowed("hoa_tai", K::Earrings, pal::kGold, kEmerald),
           borrowed("giay", K::Flats, pal::kGold, kEmerald)}},
         {"Prin2_Brazil",
-         look(kSkinBrown, pal::kHairBrown, HairCut::Curls, Fringe::Swept, EyeStyle::Sparkly, kDarkEyes,
+         look(pal::kSkinBrown, pal::kHairBrown, HairCut::Curls, Fringe::Swept, EyeStyle::Sparkly, kDarkEyes,
               Mouth::Grin),
          Setting::Carnival,
          {tiered(garment("vay_1", G::Skirt, pal::kLemon, kEmerald, 138, Pattern::Dots), 3),
@@ -93,7 +91,7 @@ std::vector<Princess> makeAll() {
           borrowed("quat", K::Fan, kRuby, pal::kGold, true, -1.0),
           borrowed("giay", K::Flats, kRuby, pal::kGold)}},
         {"Prin4_Egypt",
-         look(kSkinOlive, pal::kHairBlack, HairCut::Bob, Fringe::Straight, EyeStyle::Lashes, kDarkEyes),
+         look(pal::kSkinOlive, pal::kHairBlack, HairCut::Bob, Fringe::Straight, EyeStyle::Lashes, kDarkEyes),
          Setting::Nile,
          {garment("vay", G::Robe, kLinen, pal::kGold, 84, Pattern::Plain),
           garment("day_lung", G::Sash, kRoyal, pal::kGold),
@@ -112,7 +110,7 @@ std::vector<Princess> makeAll() {
           borrowed("tui", K::Handbag, pal::kPink, pal::kGold),
           borrowed("giay", K::Flats, pal::kLavender, pal::kPink)}},
         {"Prin6_Greece",
-         look(kSkinOlive, pal::kHairBrown, HairCut::Curls, Fringe::Parted, EyeStyle::Round, kGreenEyes),
+         look(pal::kSkinOlive, pal::kHairBrown, HairCut::Curls, Fringe::Parted, EyeStyle::Round, kGreenEyes),
          Setting::GreekCoast,
          {garment("vay", G::Robe, kLinen, kRoyal, 104, Pattern::Plain),
           garment("khan", G::Shawl, pal::kSky, kRoyal), garment("day_lung", G::Sash, pal::kGold, kRoyal),
@@ -121,7 +119,7 @@ std::vector<Princess> makeAll() {
           borrowed("giay", K::Flats, pal::kGold, pal::kWood),
           hinted(garment("dan", G::Harp, pal::kGold, pal::kWood))}},
         {"Prin7_India",
-         look(kSkinBrown, pal::kHairBlack, HairCut::Braids, Fringe::Parted, EyeStyle::Lashes, kDarkEyes),
+         look(pal::kSkinBrown, pal::kHairBlack, HairCut::Braids, Fringe::Parted, EyeStyle::Lashes, kDarkEyes),
          Setting::MarbleTomb,
          {garment("ao", G::Robe, kMagenta, pal::kGold, 108, Pattern::Dots, Sleeve::Short),
           garment("khan", G::Shawl, kSaffron, pal::kGold),
@@ -216,7 +214,7 @@ std::vector<Princess> makeAll() {
           borrowed("hoa_tai", K::Earrings, pal::kGold, kRuby),
           borrowed("giay", K::Flats, pal::kGold, kRuby)}},
         {"Prin17_Turkey",
-         look(kSkinOlive, pal::kHairAuburn, HairCut::Long, Fringe::Swept, EyeStyle::Lashes, kGreenEyes),
+         look(pal::kSkinOlive, pal::kHairAuburn, HairCut::Long, Fringe::Swept, EyeStyle::Lashes, kGreenEyes),
          Setting::Bosphorus,
          {garment("tham", G::Carpet, kRuby, pal::kGold),
           garment("quan", G::Trousers, kTurquoise, pal::kGold, 62),
