@@ -16,7 +16,9 @@
 #include "families/HardModeAssets.h"
 #include "families/HardestAssets.h"
 #include "families/HomeAssets.h"
+#include "families/HomePrincesses.h"
 #include "families/HomeSheets.h"
+#include "families/HomeTitlePictures.h"
 #include "families/HouseAdPictures.h"
 #include "families/InfoFonts.h"
 #include "families/LanguageFiles.h"
@@ -71,6 +73,8 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<InfoFonts>());
     list.push_back(std::make_unique<MoreGamesPanel>());
     list.push_back(std::make_unique<PopupPictures>());
+    list.push_back(std::make_unique<HomePrincesses>());
+    list.push_back(std::make_unique<HomeTitlePictures>());
     return list;
 }
 

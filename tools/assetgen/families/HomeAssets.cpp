@@ -22,25 +22,10 @@ constexpr double kTitleMaxWidth = 560;
 constexpr double kTitleMaxSize = 88;
 constexpr double kTitleOutline = 14;
 
-// "Princess Puzzle Party" → {"Princess", "Puzzle Party"}: the break nearest the middle.
-std::vector<std::string> splitTitle(const std::string& title) {
-    std::size_t best = std::string::npos;
-    for (std::size_t at = title.find(' '); at != std::string::npos; at = title.find(' ', at + 1)) {
-        const auto distance = [&](std::size_t p) {
-            return std::abs(static_cast<long>(p) - static_cast<long>(title.size() / 2));
-        };
-        if (best == std::string::npos || distance(at) < distance(best))
-            best = at;
-    }
-    if (best == std::string::npos)
-        return {title};
-    return {title.substr(0, best), title.substr(best + 1)};
-}
-
 void drawTitle(Canvas& canvas, const std::string& title) {
     const TextPainter painter;
     const double singleSize = painter.fitSize(title, kTitleMaxSize, kTitleMaxWidth);
-    std::vector<std::string> lines = splitTitle(title);
+    std::vector<std::string> lines = HomeAssets::splitTitle(title);
     if (singleSize >= 72 || lines.size() == 1) {
         painter.drawCandy(canvas, title, kLogoWidth / 2.0, 196, singleSize, palette::kPink,
                           palette::kRose.line, kTitleOutline);
@@ -71,6 +56,20 @@ void drawLogoDecoration(Canvas& canvas) {
 }
 
 }  // namespace
+
+std::vector<std::string> HomeAssets::splitTitle(const std::string& title) {
+    std::size_t best = std::string::npos;
+    for (std::size_t at = title.find(' '); at != std::string::npos; at = title.find(' ', at + 1)) {
+        const auto distance = [&](std::size_t p) {
+            return std::abs(static_cast<long>(p) - static_cast<long>(title.size() / 2));
+        };
+        if (best == std::string::npos || distance(at) < distance(best))
+            best = at;
+    }
+    if (best == std::string::npos)
+        return {title};
+    return {title.substr(0, best), title.substr(best + 1)};
+}
 
 engine::RgbaImage HomeAssets::drawLogo(const std::string& title) {
     Canvas canvas(kLogoWidth, kLogoHeight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "AssetFamily.h"
 #include "engine/formats/EncipheredImage.h"
@@ -16,6 +17,8 @@ public:
 
     // The logo, 700 × 300, with `title` in candy letters (split over two lines when long).
     [[nodiscard]] static engine::RgbaImage drawLogo(const std::string& title);
+    // "Princess Puzzle Party" → {"Princess", "Puzzle Party"}: the break nearest the middle.
+    [[nodiscard]] static std::vector<std::string> splitTitle(const std::string& title);
     // The progress ring, 400 × 400, clear in the middle so the logo under it stays visible.
     [[nodiscard]] static engine::RgbaImage drawProgressRing();
 };

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "Clipart.h"
-#include "DollPainter.h"
 #include "IconPainter.h"
 #include "Palette.h"
 #include "PngWriter.h"
@@ -26,7 +25,6 @@ constexpr double kFlagHeight = 76;
 constexpr int kRibbonWidth = 440;
 constexpr int kRibbonHeight = 120;
 constexpr int kShareSize = 64;
-constexpr double kPrincessScale = 1.0;
 
 // The language file whose "LANGUAGE" text titles each flag's chooser.
 const std::map<std::string, std::string> kTextFileOfCode = {
@@ -34,13 +32,6 @@ const std::map<std::string, std::string> kTextFileOfCode = {
     {"es", "sp"}, {"nl", "nl"}, {"ru", "ru"}, {"tr", "tk"}, {"jp", "jp"},
     {"ko", "kr"}, {"cn", "cn"}, {"vi", "vi"}, {"id", "id"}, {"th", "th"},
 };
-
-const std::array<DollLook, 2> kFloatingPrincesses = {{
-    {pal::kSkinWarm, pal::kHairBrown, HairStyle::Bun, pal::kLavender, pal::kGold, DressStyle::Ruffles, false,
-     Headwear::Tiara, pal::kGold},
-    {pal::kSkinFair, pal::kHairAuburn, HairStyle::Long, pal::kMint, pal::kPink, DressStyle::Gown, true,
-     Headwear::FlowerCrown, pal::kPink},
-}};
 
 // The round the sparkle runs, as offsets from the panel's centre: out to the top-left corner, clockwise
 // along the edges and back to where it began.
@@ -158,15 +149,6 @@ engine::RgbaImage shareButton() {
     return canvas.toImage();
 }
 
-engine::RgbaImage floatingPrincess(const DollLook& look) {
-    Canvas canvas(static_cast<int>(DollPainter::kWidth * kPrincessScale),
-                  static_cast<int>(DollPainter::kHeight * kPrincessScale));
-    canvas.scale(kPrincessScale, kPrincessScale);
-    for (const DollLayer layer : {DollLayer::Body, DollLayer::Dress, DollLayer::Hair, DollLayer::Crown})
-        canvas.picture(DollPainter::draw(look, layer), 0, 0);
-    return canvas.toImage();
-}
-
 // Gold and pink sparks trailing the point that runs round the panel; the game sets their life.
 ParticleRecipe runAroundSparkle() {
     return {.texture = "starly.png",
@@ -258,8 +240,6 @@ bool PopupPictures::generate(GenerationContext& context) {
     ok &= PngWriter::write(output, "Language/popup_bg.png", panel());
     ok &= PngWriter::write(output, "Language/info_title.png", infoTitle());
     ok &= PngWriter::write(output, "Home/shareInfo.png", shareButton());
-    ok &= PngWriter::write(output, "Home/Home/princess3.png", floatingPrincess(kFloatingPrincesses[0]));
-    ok &= PngWriter::write(output, "Home/Home/princess4.png", floatingPrincess(kFloatingPrincesses[1]));
     ok &= writeLayout(output);
     ok &= output.write("Particle/runAround.plist", ParticlePlist::toText(runAroundSparkle())) !=
           OutputFolder::Outcome::Failed;

@@ -13,8 +13,8 @@ namespace assetgen {
 //   same row picked (a gold frame and a tick), drawn over it;
 // - "Language/LogoCountry/<code>.png": the chooser's title ribbon, the word for "language" in each one;
 // - "Language/popup_bg.png" (the panel both share), "Language/info_title.png" (the info page's ribbon),
-//   "Home/shareInfo.png" (its share buttons), "Home/Home/princess3.png" and "princess4.png" (the two
-//   princesses that float beside the panel);
+//   "Home/shareInfo.png" (its share buttons); the princesses floating beside the panel are the home
+//   screen's (HomePrincesses);
 // - "Language/parAround.csb": the sparkle's round of the panel, points tagged 0 upwards as offsets from
 //   the panel's centre, and a marker tagged 30 the game drops; "Particle/runAround.plist": that sparkle.
 class PopupPictures : public AssetFamily {
