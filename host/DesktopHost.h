@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "host/GrownUpGate.h"
 #include "host/HouseAds.h"
 #include "services/Host.h"
 
 // The real host of the desktop game: no ads unless house ads are switched on (`--ads house` or the build
 // setting), analytics as JSON lines in the data folder, the gallery as a folder of the user's pictures,
 // sharing through the clipboard, and store and social pages opened as web links from the build settings.
-// Online unless set offline (`--offline`). Main thread only; destroy it before the director.
+// Every link that leaves the game, the host's own and those the game opens itself, waits behind a
+// grown-up check while the host lives. Online unless set offline (`--offline`). Main thread only; destroy
+// it before the director.
 class DesktopHost : public Host {
 public:
     explicit DesktopHost(bool offline = false) : offline_(offline), ads_(*this) {}
@@ -21,6 +24,8 @@ public:
     [[nodiscard]] bool hasHouseAds() const { return houseAds_; }
     // The house ads (automation and tests look at the shown card through it).
     [[nodiscard]] HouseAds& getHouseAds() { return ads_; }
+    // The gate links wait behind (automation and tests look at the shown check through it).
+    [[nodiscard]] GrownUpGate& getGrownUpGate() { return gate_; }
 
     void initAdInfo(const std::string& configText) override;
     void cacheAdmobAd(const std::string& name) override;
@@ -40,4 +45,5 @@ private:
     bool offline_ = false;
     bool houseAds_ = false;
     HouseAds ads_;
+    GrownUpGate gate_;
 };
