@@ -22,6 +22,8 @@ public:
     // Off, no ad ever loads, so the game always takes its own no-ad path at once.
     void setHouseAds(bool on) { houseAds_ = on; }
     [[nodiscard]] bool hasHouseAds() const { return houseAds_; }
+    // Where album copies go instead of the user's pictures folder ("" goes back to it).
+    void setPicturesFolder(const std::string& folder) { picturesFolder_ = folder; }
     // The house ads (automation and tests look at the shown card through it).
     [[nodiscard]] HouseAds& getHouseAds() { return ads_; }
     // The gate links wait behind (automation and tests look at the shown check through it).
@@ -44,6 +46,7 @@ public:
 private:
     bool offline_ = false;
     bool houseAds_ = false;
+    std::string picturesFolder_;
     HouseAds ads_;
     GrownUpGate gate_;
 };
