@@ -27,7 +27,7 @@ constexpr float kPressedScale = 0.94f;
 // Let go early, the ring runs back faster than it filled, so a child's taps never add up to a pass.
 constexpr float kDrainSpeed = 3.f;
 constexpr int kNoTouch = -1;
-const engine::Color4B kHoldFill(191, 155, 255, 255);
+const engine::Color4B kHoldFill{191, 155, 255, 255};
 
 }  // namespace
 

@@ -21,9 +21,9 @@ constexpr const char* kCloseImage = "Desktop/ad-close.png";
 const engine::Vec2 kCloseCentre(886.f, 566.f);
 constexpr float kCloseSize = 112.f;
 constexpr int kCloseZOrder = 10;
-const Color4B kBackdrop(40, 28, 64, 215);
-const Color4B kPanelFill(255, 226, 238, 255);
-const Color4B kCloseFill(236, 112, 160, 255);
+const Color4B kBackdrop{40, 28, 64, 215};
+const Color4B kPanelFill{255, 226, 238, 255};
+const Color4B kCloseFill{236, 112, 160, 255};
 
 }  // namespace
 
@@ -47,7 +47,7 @@ float OverlayParts::fitScale(const Size& content, const Size& box, float most) {
 }
 
 void OverlayParts::dim(engine::LayerColor* overlay) {
-    overlay->setColor(engine::Color3B(kBackdrop.r, kBackdrop.g, kBackdrop.b));
+    overlay->setColor(engine::Color3B{kBackdrop.r, kBackdrop.g, kBackdrop.b});
     overlay->setOpacity(kBackdrop.a);
 }
 
