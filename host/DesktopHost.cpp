@@ -29,7 +29,7 @@ void DesktopHost::SendGAEvent(const std::string& category, const std::string& ac
 }
 
 void DesktopHost::saveToAlbum(const std::string& fileName, const std::string& albumName) {
-    PictureAlbum::save(fileName, albumName);
+    PictureAlbum::save(fileName, albumName, picturesFolder_);
 }
 
 // A desktop has no share sheet; the chooser title has nowhere to go.

@@ -39,6 +39,8 @@ constexpr int kUsageStatus = 2;
 constexpr const char* kFullscreenKey = "desktopFullscreen";
 constexpr const char* kAdsSettingKey = "host.ads";
 constexpr const char* kHouseAdsValue = "house";
+// Below `--writable DIR`, where album copies go.
+constexpr const char* kPicturesFolderName = "Pictures";
 constexpr const char* kWindowIcon = "Desktop/icon-256.png";
 
 constexpr const char* kTitleKey = "app.title";
@@ -77,6 +79,10 @@ void installHost(const ProgramOptions& options) {
     auto desktop = std::make_unique<DesktopHost>();
     desktop->setOffline(options.offline);
     desktop->setHouseAds(houseAdsWanted(options));
+    // One folder for everything the run writes: album copies too, so a test run leaves the user's
+    // pictures alone.
+    if (!options.writableDir.empty())
+        desktop->setPicturesFolder((fs::path(options.writableDir) / kPicturesFolderName).string());
     std::unique_ptr<Host> host = std::move(desktop);
     if (!options.hostLogFile.empty())
         host = std::make_unique<LoggingHost>(std::move(host), options.hostLogFile);

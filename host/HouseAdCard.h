@@ -48,12 +48,10 @@ protected:
     friend T* engine::createAutoreleased(Args&&...);
 
 private:
-    engine::Node* addPanel();
     void addPicture(engine::Node* panel, const std::vector<std::string>& pictures);
     void addGameName(engine::Node* panel, const std::string& nameImage);
     void addCloseButton(engine::Node* panel);
     void listenForTouches();
-    void listenForBackKey();
     void tickCountdown(float dt);
     void endCountdown();
     void close();

@@ -11,6 +11,7 @@
 #include "engine/scheduler/Scheduler.h"
 #include "host/HouseAdCard.h"
 #include "host/NotificationLayer.h"
+#include "host/OverlayParts.h"
 #include "services/Host.h"
 
 namespace {
@@ -119,12 +120,8 @@ void HouseAds::onCountdownOver() {
 }
 
 void HouseAds::close() {
-    // The card's own touch handler is running this: it may only die once the frame is over.
-    HouseAdCard* closing = card_.get();
-    closing->retain();
-    closing->autorelease();
+    OverlayParts::removeWhileRunning(card_.get());
     card_.reset();
-    closing->removeFromParent();
     const std::string name = std::exchange(shownName_, "");
     HostAdCallbacks* callbacks = host_.getAdCallbacks();
     if (!callbacks)

@@ -164,7 +164,8 @@ std::string PictureAlbum::picturesFolder() {
     return fromUserDirs.empty() ? (fs::path(home) / "Pictures").string() : fromUserDirs;
 }
 
-std::string PictureAlbum::save(const std::string& fileName, const std::string& albumName) {
+std::string PictureAlbum::save(const std::string& fileName, const std::string& albumName,
+                               const std::string& picturesFolder) {
     if (!isInsideWritable(fileName) || !isPlainFolderName(albumName)) {
         engine::log("gallery: refused to save \"%s\" into album \"%s\"", fileName.c_str(), albumName.c_str());
         return "";
@@ -174,7 +175,7 @@ std::string PictureAlbum::save(const std::string& fileName, const std::string& a
     const File picture = openOwnPicture(writable, source);
     if (!picture)
         return "";
-    const std::string pictures = picturesFolder();
+    const std::string pictures = picturesFolder.empty() ? PictureAlbum::picturesFolder() : picturesFolder;
     if (pictures.empty()) {
         engine::log("gallery: no pictures folder (HOME is not set)");
         return "";

@@ -24,6 +24,7 @@
 #include "engine/ui/RadioButton.h"
 #include "services/ZorvikManager.h"
 #include "shell/GameEvents.h"
+#include "shell/SettingsKeys.h"
 
 namespace {
 
@@ -111,6 +112,12 @@ void MoreGamePanel::readEntry(const engine::Value& entry) {
     game.name = stringField(fields, "NAME");
     if (game.name.empty()) {
         engine::log("more games: an entry without a name is left out");
+        return;
+    }
+    // The name is the key of the game's weight in the settings store: it must not be one of the game's own.
+    if (SettingsKeys::isGameKey(game.name)) {
+        engine::log("more games: the entry named %s would overwrite a setting of the game; it is left out",
+                    game.name.c_str());
         return;
     }
     game.weigh = store()->getIntegerForKey(game.name, 0);

@@ -58,6 +58,13 @@ bool isPlainText(const std::string& text) {
     });
 }
 
+// A build without a remote server leaves the URL empty: then nobody is asked and what is stored stays.
+bool hasRemoteUrl(const std::string& url, const char* what) {
+    if (url.empty())
+        engine::log("%s: no URL in the build settings; nothing asked, the stored values stay", what);
+    return !url.empty();
+}
+
 void sendGet(const std::string& url, engine::HttpCallback callback) {
     engine::HttpRequest request;
     request.url = url;
@@ -139,11 +146,11 @@ void ZorvikManager::showRewardedVideo() {
 // --- Remote files -----------------------------------------------------------------------------------
 
 void ZorvikManager::getGameInfo() {
-    if (gameInfo_ != Download::Idle)
+    const std::string url = ServiceSettings::gameInfoUrl();
+    if (gameInfo_ != Download::Idle || !hasRemoteUrl(url, "game info"))
         return;
     gameInfo_ = Download::Requested;
-    sendGet(ServiceSettings::gameInfoUrl(),
-            [this](const engine::HttpResponse& response) { onGameInfo(response); });
+    sendGet(url, [this](const engine::HttpResponse& response) { onGameInfo(response); });
 }
 
 void ZorvikManager::onGameInfo(const engine::HttpResponse& response) {
@@ -186,11 +193,11 @@ void ZorvikManager::storeGameInfo(const engine::ValueMap& info) {
 }
 
 void ZorvikManager::getPubId() {
-    if (publisherInfo_ != Download::Idle)
+    const std::string url = ServiceSettings::publisherInfoUrl();
+    if (publisherInfo_ != Download::Idle || !hasRemoteUrl(url, "publisher info"))
         return;
     publisherInfo_ = Download::Requested;
-    sendGet(ServiceSettings::publisherInfoUrl(),
-            [this](const engine::HttpResponse& response) { onPublisherInfo(response); });
+    sendGet(url, [this](const engine::HttpResponse& response) { onPublisherInfo(response); });
 }
 
 void ZorvikManager::onPublisherInfo(const engine::HttpResponse& response) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 // Every key the game keeps in the settings store, in one place.
 struct SettingsKeys {
     // Home screen: first run and the two sound switches.
@@ -45,4 +49,43 @@ struct SettingsKeys {
     // Followed by a promoted game's name: clicks on it.
     static constexpr const char* kClickMenuPrefix = "CLICK_MENU_";
     // A promoted game's own name is the key of its weight in the more-games panel.
+
+    // The fixed keys above, for telling them from the names of promoted games.
+    static constexpr const char* kFixedKeys[] = {kSettingDefault,
+                                                 kMusic,
+                                                 kSpeaker,
+                                                 kMusicClicked,
+                                                 kSpeakerClicked,
+                                                 kVolumeBgMusic,
+                                                 kVolume,
+                                                 kDownload,
+                                                 kGuideEasyFirstRun,
+                                                 kPrincessSelected,
+                                                 kPrincessChoose,
+                                                 kGuideEasy,
+                                                 kGuideNormal,
+                                                 kGuideHard,
+                                                 kLanguage,
+                                                 kAge,
+                                                 kLimitAds,
+                                                 kLimitAdsDay,
+                                                 kAdsShowNumber,
+                                                 kPlayPublisher,
+                                                 kAppStorePublisher,
+                                                 kFanpageName,
+                                                 kFanpageId,
+                                                 kSoundOn,
+                                                 kIsValidate,
+                                                 kIsValid,
+                                                 kUsingAdmobVideo,
+                                                 kFacadeLanguage,
+                                                 kSession,
+                                                 kIsUpdate};
+
+    // Whether `key` is one the game keeps for itself: a fixed key, or a click counter of a promoted game.
+    [[nodiscard]] static bool isGameKey(std::string_view key) {
+        return key.starts_with(kClickMenuPrefix) ||
+               std::any_of(std::begin(kFixedKeys), std::end(kFixedKeys),
+                           [key](const char* fixed) { return key == fixed; });
+    }
 };

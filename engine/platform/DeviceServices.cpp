@@ -83,6 +83,14 @@ bool DeviceServices::openURL(const std::string& url) {
         log("DeviceServices: refused to open URL: %s", url.c_str());
         return false;
     }
+    if (!openGate_)
+        return openNow(url);
+    // The instance may be gone (and made anew) by the time the gate lets the URL through.
+    openGate_(url, [url] { getInstance()->openNow(url); });
+    return true;
+}
+
+bool DeviceServices::openNow(const std::string& url) const {
     if (const char* logFile = std::getenv(kOpenUrlLogVariable); logFile && logFile[0] != '\0')
         return appendToLog(logFile, url);
     return launchOpener(url);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -11,6 +13,9 @@ public:
     // With this variable set to a file name, openURL appends the URL there instead of launching anything.
     static constexpr const char* kOpenUrlLogVariable = "PRINCESS_OPEN_URL_LOG";
     static constexpr float kDefaultDpi = 160.f;
+    // Decides whether and when an accepted URL opens: handed the URL and the function that opens it, it
+    // may call that function at once, later (on the main thread) or never.
+    using OpenGate = std::function<void(const std::string& url, std::function<void()> open)>;
 
     // The process-wide instance, created on first use.
     static DeviceServices* getInstance();
@@ -21,6 +26,9 @@ public:
     // ever sees it). Anything else is refused with a log line. True when the opener was started (or the
     // URL was logged); the page itself may still fail to open.
     bool openURL(const std::string& url);
+    // With a gate set, every URL openURL accepts goes to the gate instead (openURL then answers true);
+    // an empty gate opens URLs directly again.
+    void setOpenGate(OpenGate gate) { openGate_ = std::move(gate); }
     // Whether openURL would accept `url`.
     [[nodiscard]] static bool isOpenableUrl(const std::string& url);
 
@@ -40,10 +48,12 @@ public:
 private:
     DeviceServices() = default;
 
+    bool openNow(const std::string& url) const;
     bool appendToLog(const std::string& file, const std::string& url) const;
     bool launchOpener(const std::string& url) const;
 
     float dpiOverride_ = 0.f;
+    OpenGate openGate_;
 };
 
 }  // namespace engine

@@ -298,6 +298,7 @@ TEST_F(DesktopHostTest, SharedTextGoesToTheClipboardWithANoteOnScreen) {
 }
 
 TEST_F(DesktopHostTest, StoreAndSocialPagesOpenAsEncodedWebLinks) {
+    overrideSettings(R"({"host": {"grownUpCheck": false}})");
     install();
     ZorvikManager* facade = ZorvikManager::getInstance();
     facade->openAppOnStore("com.example.unicorn", "1470000000");

@@ -186,8 +186,12 @@ TEST_F(ProgramTest, StartEntersAScreenDirectly) {
 }
 
 TEST_F(ProgramTest, TheDemoTourLeavesAScreenshotOfEveryScreen) {
-    const ProgramRun run = runProgram("--demo " + quoted(dir_ + "/shots"));
+    RunSetup setup;
+    setup.environment = "HOME=" + quoted(dir_ + "/home");
+    const ProgramRun run = runProgram("--demo " + quoted(dir_ + "/shots"), setup);
     ASSERT_EQ(run.status, 0) << log();
+    EXPECT_FALSE(fs::exists(dir_ + "/home/Pictures"))
+        << "the hard photo's album copy stays below the tour's own --writable folders";
     for (const char* shot : {"01-loading.png",
                              "03-home.png",
                              "04-easy.png",

@@ -26,11 +26,11 @@ TEST(HouseAdPictures, EachPictureHasItsSizeAndShowsSomething) {
         int height;
         bool solidMiddle;
     };
-    const Case cases[] = {{"Desktop/ad-panel.png", 960, 640, true},
-                          {"Desktop/ad-close.png", 112, 112, true},
-                          {"Desktop/ad-ring.png", 136, 136, false},
-                          {"Desktop/promo-fallback.png", 640, 400, true},
-                          {"Desktop/promo-name.png", 820, 130, false}};
+    const Case cases[] = {
+        {"Desktop/ad-panel.png", 960, 640, true},   {"Desktop/ad-close.png", 112, 112, true},
+        {"Desktop/ad-ring.png", 136, 136, false},   {"Desktop/gate-hold.png", 340, 340, true},
+        {"Desktop/gate-ring.png", 340, 340, false}, {"Desktop/promo-fallback.png", 640, 400, true},
+        {"Desktop/promo-name.png", 820, 130, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const engine::RgbaImage image = packfiles::loadImage(c.file);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +86,25 @@ TEST_F(DeviceServicesTest, OtherSchemesAndOddCharactersAreRefused) {
     }
     EXPECT_EQ(countLogged("DeviceServices: refused to open URL"), static_cast<int>(urls.size()));
     EXPECT_FALSE(fs::exists(urlLog_));
+}
+
+TEST_F(DeviceServicesTest, AGateDecidesWhenAcceptedUrlsOpen) {
+    std::vector<std::string> held;
+    std::vector<std::function<void()>> openers;
+    device()->setOpenGate([&](const std::string& url, std::function<void()> open) {
+        held.push_back(url);
+        openers.push_back(std::move(open));
+    });
+    EXPECT_TRUE(device()->openURL("https://localhost/first"));
+    EXPECT_FALSE(device()->openURL("file:///etc/passwd")) << "a refused URL never reaches the gate";
+    EXPECT_EQ(held, std::vector<std::string>{"https://localhost/first"});
+    EXPECT_FALSE(fs::exists(urlLog_)) << "nothing opens while the gate holds it";
+
+    openers.at(0)();
+    EXPECT_EQ(readFile(urlLog_), "https://localhost/first\n");
+    device()->setOpenGate(nullptr);
+    EXPECT_TRUE(device()->openURL("https://localhost/second"));
+    EXPECT_EQ(readFile(urlLog_), "https://localhost/first\nhttps://localhost/second\n");
 }
 
 TEST_F(DeviceServicesTest, ShellMetacharactersReachTheOpenerAsOneArgument) {

@@ -143,6 +143,22 @@ TEST_F(MoreGamePanelTest, OrdersTheGamesByStoredWeightsRefillingTheWornOutOnes) 
     }
 }
 
+TEST_F(MoreGamePanelTest, AGameNamedAfterOneOfTheGamesSettingsIsLeftOutAndTheSettingKept) {
+    store()->setBoolForKey("bMusic", false);
+    store()->setStringForKey("LANGUAGE", "fr");
+    store()->setIntegerForKey("GMADSShowNumber", 3);
+    store()->setIntegerForKey("CLICK_MENU_A", 2);
+    MoreGamePanel* panel =
+        makePanel({{"bMusic", 9}, {"LANGUAGE", 8}, {"GMADSShowNumber", 7}, {"CLICK_MENU_A", 6}, {"A", 5}});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(namesOf(panel->getGames()), std::vector<std::string>{"A"});
+    EXPECT_FALSE(store()->getBoolForKey("bMusic", true));
+    EXPECT_EQ(store()->getStringForKey("LANGUAGE"), "fr");
+    EXPECT_EQ(store()->getIntegerForKey("GMADSShowNumber"), 3);
+    EXPECT_EQ(store()->getIntegerForKey("CLICK_MENU_A"), 2);
+    EXPECT_EQ(countLogged("would overwrite a setting of the game; it is left out"), 4);
+}
+
 TEST_F(MoreGamePanelTest, ElevenGamesFillEightPagesWithTheHeaviest) {
     std::vector<Game> games;
     for (int i = 0; i < 11; ++i)

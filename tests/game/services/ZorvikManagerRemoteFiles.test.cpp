@@ -121,6 +121,27 @@ TEST_F(ZorvikManagerRemoteFilesTest, AnUnreachableServerIsLoggedAndRetried) {
     EXPECT_EQ(countLogged("load game false:0"), 2);
 }
 
+TEST_F(ZorvikManagerRemoteFilesTest, AnEmptyUrlAsksNobodyAndKeepsTheStoredValues) {
+    serve("number.plist", kGameInfo);
+    serve("pubinfo.txt", "A;B;C;D");
+    store()->setStringForKey("GMPlayPubKey", "pub:Kept");
+    overrideSettings(R"({"remote": {"gameInfoUrl": "", "publisherInfoUrl": ""}})");
+    facade->getGameInfo();
+    facade->getPubId();
+    step(1.f);
+    EXPECT_EQ(countLogged("game info: no URL in the build settings"), 1);
+    EXPECT_EQ(countLogged("publisher info: no URL in the build settings"), 1);
+    EXPECT_EQ(countLogged("load game false"), 0);
+    EXPECT_TRUE(store()->getBoolForKey("GMUsingAdmobVideo", false)) << "the first run's value stays";
+    EXPECT_EQ(store()->getStringForKey("GMPlayPubKey"), "pub:Kept");
+    EXPECT_EQ(server->requestsFor("number.plist") + server->requestsFor("pubinfo.txt"), 0);
+
+    // Nothing is left waiting: with a URL, the next call asks.
+    overrideSettings(R"({"remote": {"gameInfoUrl": ")" + server->url("number.plist") + R"("}})");
+    fetchGameInfo();
+    EXPECT_FALSE(store()->getBoolForKey("GMUsingAdmobVideo", true));
+}
+
 TEST_F(ZorvikManagerRemoteFilesTest, ThePublisherInfoFillsTheFourNames) {
     serve("pubinfo.txt", "A;B;C;D;E\n");
     fetchPublisherInfo();

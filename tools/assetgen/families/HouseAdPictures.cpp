@@ -1,5 +1,6 @@
 #include "families/HouseAdPictures.h"
 
+#include <cmath>
 #include <functional>
 
 #include "Canvas.h"
@@ -24,6 +25,9 @@ constexpr int kNameWidth = 820;
 constexpr int kNameHeight = 130;
 constexpr double kNameMaxSize = 76;
 constexpr double kNameOutline = 12;
+constexpr int kHoldSize = 340;
+constexpr double kHoldTrackWidth = 24;
+constexpr double kHoldButtonRadius = 118;
 
 void drawPanel(Canvas& canvas) {
     const double inset = kPanelBorder / 2.0;
@@ -58,13 +62,45 @@ void drawCloseButton(Canvas& canvas) {
 }
 
 // Rose on a white rim, so it reads on the pale card and on the dim backdrop alike.
+void drawRingOfSize(Canvas& canvas, int size, double width) {
+    const double centre = size / 2.0;
+    const double radius = centre - width / 2.0 - 3;
+    canvas.circle(centre, centre, radius);
+    canvas.stroke(palette::kWhite, width + 5);
+    canvas.circle(centre, centre, radius);
+    canvas.stroke(palette::kRose.base, width);
+}
+
 void drawRing(Canvas& canvas) {
-    const double centre = kRingSize / 2.0;
-    const double radius = centre - kRingWidth / 2.0 - 3;
-    canvas.circle(centre, centre, radius);
-    canvas.stroke(palette::kWhite, kRingWidth + 5);
-    canvas.circle(centre, centre, radius);
-    canvas.stroke(palette::kRose.base, kRingWidth);
+    drawRingOfSize(canvas, kRingSize, kRingWidth);
+}
+
+void drawHoldRing(Canvas& canvas) {
+    drawRingOfSize(canvas, kHoldSize, kHoldTrackWidth);
+}
+
+// A closed padlock: the grown-up check's button, with a pale track round it that the hold ring fills.
+void drawHoldButton(Canvas& canvas) {
+    const double centre = kHoldSize / 2.0;
+    canvas.circle(centre, centre, centre - kHoldTrackWidth / 2.0 - 3);
+    canvas.stroke(palette::kWhite.withAlpha(0.6), kHoldTrackWidth + 5);
+    canvas.circle(centre, centre + 5, kHoldButtonRadius);
+    canvas.fill(palette::kLavender.line.withAlpha(0.35));
+    canvas.circle(centre, centre, kHoldButtonRadius);
+    canvas.sticker(palette::kLavender, 7);
+    canvas.shine(centre - 30, centre - 60, 56, 24, 0.35);
+    const double bodyWidth = 116;
+    const double bodyHeight = 92;
+    const double bodyTop = centre - 14;
+    cairo_new_path(canvas.cairo());
+    cairo_arc(canvas.cairo(), centre, bodyTop, 34, M_PI, 2 * M_PI);
+    canvas.stroke(palette::kWhite, 18);
+    canvas.roundedRect(centre - bodyWidth / 2, bodyTop, bodyWidth, bodyHeight, 18);
+    canvas.sticker(Tone{palette::kWhite, palette::kLemon.base, palette::kLavender.line}, 5);
+    canvas.circle(centre, bodyTop + 36, 12);
+    canvas.fill(palette::kLavender.line);
+    canvas.roundedRect(centre - 5, bodyTop + 40, 10, 30, 5);
+    canvas.fill(palette::kLavender.line);
 }
 
 // What the card shows when the build's promoted game has no picture in the pack yet: a party table.
@@ -106,6 +142,8 @@ bool HouseAdPictures::generate(GenerationContext& context) {
         {"Desktop/ad-panel.png", kPanelWidth, kPanelHeight, drawPanel},
         {"Desktop/ad-close.png", kCloseSize, kCloseSize, drawCloseButton},
         {"Desktop/ad-ring.png", kRingSize, kRingSize, drawRing},
+        {"Desktop/gate-hold.png", kHoldSize, kHoldSize, drawHoldButton},
+        {"Desktop/gate-ring.png", kHoldSize, kHoldSize, drawHoldRing},
         {"Desktop/promo-fallback.png", kPromoWidth, kPromoHeight, drawPromoFallback},
         {"Desktop/promo-name.png", kNameWidth, kNameHeight, nameDrawer(context.settings.promotedGameName)},
     };
