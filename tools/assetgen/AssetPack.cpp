@@ -16,6 +16,7 @@
 #include "families/HardModeAssets.h"
 #include "families/HardestAssets.h"
 #include "families/HomeAssets.h"
+#include "families/HomeSettingsBar.h"
 #include "families/HomeSheets.h"
 #include "families/HouseAdPictures.h"
 #include "families/InfoFonts.h"
@@ -71,6 +72,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<InfoFonts>());
     list.push_back(std::make_unique<MoreGamesPanel>());
     list.push_back(std::make_unique<PopupPictures>());
+    list.push_back(std::make_unique<HomeSettingsBar>());
     return list;
 }
 
