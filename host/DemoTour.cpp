@@ -15,7 +15,7 @@ std::string loadingAndHome(const std::string& dir) {
          << "wait 0.3\n"
          << "shot " << dir << "02-loading-finish.png\n"
          << "wait 2.4\n"
-         << "expect-scene HomePlaceholderScene\n"
+         << "expect-scene HomeScene\n"
          << "shot " << dir << "03-home.png\n"
          << "quit\n";
     return tour.str();
@@ -204,7 +204,7 @@ std::string languagePopup(const std::string& dir) {
          << "shot " << dir << "25-language.png\n"
          << "tap 1017 601\n"
          << "wait 0.5\n"
-         << "expect-scene HomePlaceholderScene\n"
+         << "expect-scene HomeScene\n"
          << "quit\n";
     return tour.str();
 }
@@ -215,7 +215,7 @@ std::string infoPopup(const std::string& dir) {
          << "shot " << dir << "26-info.png\n"
          << "tap 20 20\n"
          << "wait 0.5\n"
-         << "expect-scene HomePlaceholderScene\n"
+         << "expect-scene HomeScene\n"
          << "quit\n";
     return tour.str();
 }
