@@ -7,6 +7,15 @@
 
 namespace {
 
+// On a 1334 x 750 screen: the settings bar's gear, and where its buttons stand once it has unfolded.
+constexpr const char* kSettingButton = "80 685";
+constexpr const char* kMusicButton = "656 685";
+constexpr const char* kLanguageButton = "512 685";
+constexpr const char* kInfoButton = "368 685";
+
+// The home screen as the loading screen hands over: its princess's sparkle, the bar unfolded with its
+// glitter, the two switches slid out of the music button, the bar folded again, and the hint a first
+// back press shows.
 std::string loadingAndHome(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 0.1\n"
@@ -14,10 +23,33 @@ std::string loadingAndHome(const std::string& dir) {
          << "shot " << dir << "01-loading.png\n"
          << "wait 0.3\n"
          << "shot " << dir << "02-loading-finish.png\n"
-         << "wait 2.4\n"
+         << "wait 3.4\n"
          << "expect-scene HomeScene\n"
          << "shot " << dir << "03-home.png\n"
+         << "tap " << kSettingButton << "\n"
+         << "wait 3.6\n"
+         << "shot " << dir << "03-home-unfolded.png\n"
+         << "tap " << kMusicButton << "\n"
+         << "wait 0.4\n"
+         << "shot " << dir << "03-home-switches.png\n"
+         << "tap " << kSettingButton << "\n"
+         << "wait 0.4\n"
+         << "key back\n"
+         << "wait 0.1\n"
+         << "shot " << dir << "03-home-exit-hint.png\n"
+         << "expect-log CLICK1\n"
          << "quit\n";
+    return tour.str();
+}
+
+// The home screen from the loading screen, with one of its popups opened from the settings bar.
+std::string homeThenBarButton(const char* button) {
+    std::ostringstream tour;
+    tour << "wait 3.8\n"
+         << "expect-scene HomeScene\n"
+         << "tap " << kSettingButton << "\n"
+         << "wait 0.6\n"
+         << "tap " << button << "\n";
     return tour.str();
 }
 
@@ -200,7 +232,7 @@ std::string balls(const std::string& dir) {
 // 1334 x 750 screen), and the info popup, closed by a tap beside its panel.
 std::string languagePopup(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 4.5\n"
+    tour << homeThenBarButton(kLanguageButton) << "wait 4.5\n"
          << "shot " << dir << "25-language.png\n"
          << "tap 1017 601\n"
          << "wait 0.5\n"
@@ -211,7 +243,7 @@ std::string languagePopup(const std::string& dir) {
 
 std::string infoPopup(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 1.5\n"
+    tour << homeThenBarButton(kInfoButton) << "wait 1.5\n"
          << "shot " << dir << "26-info.png\n"
          << "tap 20 20\n"
          << "wait 0.5\n"
@@ -233,8 +265,8 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
         {"celebration-effects", effects(dir)},
         {"celebration-poppers", poppers(dir)},
         {"celebration-balls", balls(dir)},
-        {"language-popup", languagePopup(dir)},
-        {"info-popup", infoPopup(dir)},
+        {"", languagePopup(dir)},
+        {"", infoPopup(dir)},
         {"hardest", hardestLevel(dir)},
     };
 }

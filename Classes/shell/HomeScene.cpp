@@ -437,7 +437,8 @@ void HomeScene::createParSPrincess() {
         princessParticle_->setStartSize(kSparkleStartSize);
         princessParticle_->setEndSize(kSparkleEndSize);
         engine::Random::seedCRandFromClock();
-        princessParticle_->setStartColor(kSparkleColours[std::rand() % std::size(kSparkleColours)]);
+        princessParticle_->setStartColor(
+            kSparkleColours[static_cast<std::size_t>(std::rand()) % std::size(kSparkleColours)]);
         princessParticle_->setEndColor(kWhite);
     }
     std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(kSparkleDelay)};
