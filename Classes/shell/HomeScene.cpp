@@ -273,12 +273,8 @@ void HomeScene::addPlayButton() {
     playButton_->setPressedActionEnabled(true);
     contentLayer_->addChild(playButton_, kPlayZ, "buttonPlay");
     playButton_->addClickEventListener([this](engine::Widget*) {
-        // One tap only: the screen is on its way out.
-        playButton_->setTouchEnabled(false);
-        engine::Director::getInstance()->replaceScene(
-            engine::TransitionFade::create(kPlayFadeSeconds, SelectionScene::createScene()));
+        goToSelection(kPlayFadeSeconds);
         AudioManager::playEffect(kClickSound);
-        engine::TextureCache::getInstance()->removeUnusedTextures();
     });
     const engine::Size size = playButton_->getContentSize();
     if (engine::ParticleSystemQuad* sparkle = engine::ParticleSystemQuad::create(kPlaySparkle)) {
@@ -514,11 +510,12 @@ bool HomeScene::onSettingTouchBegan(engine::Touch* touch, engine::Node* node) {
 void HomeScene::onPictureTouchEnded(engine::Node* node) {
     if (node->getTag() != kPrincessTag)
         return;
-    dispatcher()->pauseEventListenersForTarget(princessPicture_);
     goToSelection(kPrincessFadeSeconds);
 }
 
 void HomeScene::goToSelection(float fadeSeconds) {
+    // One way out only: the play button and the princess both lead there, and the screen is leaving.
+    dispatcher()->pauseEventListenersForTarget(princessPicture_);
     playButton_->setTouchEnabled(false);
     engine::Director::getInstance()->replaceScene(
         engine::TransitionFade::create(fadeSeconds, SelectionScene::createScene()));

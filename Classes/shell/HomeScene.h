@@ -118,6 +118,7 @@ private:
     void foldAfterAction();
     void switchMusic();
     void switchSound();
+    // Closes both ways to the selection screen and takes one.
     void goToSelection(float fadeSeconds);
 
     // --- The bar ---

@@ -1,6 +1,5 @@
 #include "shell/HomeScene.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -231,23 +230,32 @@ TEST_F(HomeSceneTest, ShareHandsTheShareLinkToTheFacade) {
     EXPECT_EQ(shares[0].args.back(), ServiceSettings::shareLink());
 }
 
-TEST_F(HomeSceneTest, ThePlayButtonAndThePrincessLeadToTheSelectionScreen) {
+TEST_F(HomeSceneTest, ThePlayButtonAndThePrincessLeadToTheSelectionScreenOnce) {
+    enum Target { Play, Princess };
     const struct {
         const char* what;
-        std::function<Vec2(HomeScene*)> where;
+        Target first, second;  // a second finger lifts in the same moment: no second change
     } cases[] = {
-        {"play", [](HomeScene* scene) { return scene->getPlayButton()->getPosition(); }},
-        {"princess", [](HomeScene* scene) { return scene->getPrincessPicture()->getPosition(); }},
+        {"play", Play, Play},
+        {"princess", Princess, Princess},
+        {"play and the princess", Play, Princess},
+        {"the princess and play", Princess, Play},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HomeScene* scene = enterHome();
-        const Vec2 at = c.where(scene);
-        tap(at);
-        tap(at);  // a second tap starts no second change
+        const Vec2 at[] = {scene->getPlayButton()->getPosition(), scene->getPrincessPicture()->getPosition()};
+        const int selectionsBefore = countLogged("SELECTION SCENE");
+        touchBegan(at[c.first], 0);
+        touchBegan(at[c.second], 1);
+        touchEnded(at[c.first], 0);
+        touchEnded(at[c.second], 1);
+        step(0.1f);
+        tap(at[c.second]);  // and a tap while the screen leaves
         EXPECT_FALSE(scene->getPlayButton()->isTouchEnabled());
         step(0.5f);
         EXPECT_EQ(runningSceneClass(), "SelectionScene");
+        EXPECT_EQ(countLogged("SELECTION SCENE") - selectionsBefore, 1);
     }
 }
 
