@@ -183,6 +183,43 @@ TEST_F(HomeSceneTest, TheSettingButtonUnfoldsAndFoldsTheBar) {
     EXPECT_TRUE(unfolded()) << "and again";
 }
 
+TEST_F(HomeSceneTest, TheMusicButtonSlidesTheSwitchesOutAndTheNextPressPutsThemAway) {
+    enterHome();
+    tapSetting();
+    HomeScene* scene = home();
+    const Vec2 music = scene->getBarPart("music")->getPosition();
+    tapPart("music");
+    step(0.4f);
+    EXPECT_EQ(scene->getBarPart("cbMusic")->getPosition(), music + Vec2(250.f, 0.f));
+    EXPECT_EQ(scene->getBarPart("cbSpeaker")->getPosition(), music + Vec2(130.f, 0.f));
+    EXPECT_TRUE(scene->getBarPart("cbMusic")->isVisible());
+    EXPECT_EQ(scene->getBarPart("music")->getOpacity(), 200);
+
+    tapPart("music");
+    step(0.4f);
+    for (const char* toggle : {"cbMusic", "cbSpeaker"}) {
+        SCOPED_TRACE(toggle);
+        EXPECT_EQ(scene->getBarPart(toggle)->getPosition(), Vec2(-500.f, 0.f));
+    }
+    EXPECT_EQ(scene->getBarPart("music")->getOpacity(), 255);
+}
+
+TEST_F(HomeSceneTest, WideScreensShrinkTheBar) {
+    const struct {
+        float width, height;  // pixels; the design height follows from them
+        float scale;
+    } cases[] = {{1334.f, 750.f, 1.f}, {2400.f, 1080.f, 0.8f}, {2560.f, 1080.f, 0.7f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        setScreenSize(c.width, c.height);
+        enterHome();
+        const engine::Node* bar = home()->getSettingNode();
+        EXPECT_FLOAT_EQ(bar->getScale(), c.scale);
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        EXPECT_EQ(bar->getPosition(), Vec2(80.f, visible.height - 65.f));
+    }
+}
+
 TEST_F(HomeSceneTest, EveryOtherBarActionFoldsTheBar) {
     // "helper" is the catcher over the screen: a tap beside the bar lands on it.
     for (const char* part : {"helper", "share", "language", "info"}) {
