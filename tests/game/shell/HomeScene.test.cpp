@@ -296,6 +296,20 @@ TEST_F(HomeSceneTest, ThePlayButtonAndThePrincessLeadToTheSelectionScreenOnce) {
     }
 }
 
+TEST_F(HomeSceneTest, ABrokenBarLayoutLeavesAScreenThatStillPlays) {
+    writeFile("standIn/Home/Home/SettingNode.csb", "not a layout");
+    HomeScene* scene = enterHome();
+    EXPECT_TRUE(logged("home: the settings bar has no setting"));
+    for (const char* part :
+         {"setting", "music", "cbMusic", "cbSpeaker", "info", "share", "language", "helper"}) {
+        SCOPED_TRACE(part);
+        EXPECT_NE(scene->getBarPart(part), nullptr) << "an empty stand-in";
+    }
+    tap(scene->getPlayButton()->getPosition());
+    step(0.5f);
+    EXPECT_EQ(runningSceneClass(), "SelectionScene");
+}
+
 TEST_F(HomeSceneTest, TwoBackPressesCloseTheAppOnlyWhenQuick) {
     const struct {
         float apart;
