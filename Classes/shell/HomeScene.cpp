@@ -215,6 +215,13 @@ bool HomeScene::init() {
     LanguageManager::getInstance()->readFile();
     addPlayButton();
     createSetting();
+    tagTouchableParts();
+    addMoreGamesCorner();
+    startServices();
+    return true;
+}
+
+void HomeScene::tagTouchableParts() {
     const std::pair<engine::Node*, int> tags[] = {
         {helper_, kHelperTag},
         {music_, kMusicTag},
@@ -228,9 +235,6 @@ bool HomeScene::init() {
     };
     for (const auto& [node, tag] : tags)
         node->setTag(tag);
-    addMoreGamesCorner();
-    startServices();
-    return true;
 }
 
 void HomeScene::addBackground() {
@@ -251,7 +255,7 @@ void HomeScene::addContentLayer() {
 void HomeScene::addSettingBar() {
     settingNode_ = engine::CsbReader::createNode(kBarLayout);
     if (!settingNode_) {
-        // Logged by the reader: the screen still plays, without its bar.
+        // Logged by the reader: the parts get empty stand-ins and the screen still plays.
         settingNode_ = engine::Node::create();
     }
     settingNode_->setOpacity(255);

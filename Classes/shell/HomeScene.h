@@ -98,6 +98,7 @@ private:
     void addContentLayer();
     void addSettingBar();
     void addPlayButton();
+    void tagTouchableParts();
     void addMoreGamesCorner();
     void startServices();
     void readStoredSettings();
