@@ -107,10 +107,19 @@ std::string normalLevel(const std::string& dir) {
 // The easy sign's touch area, beside its plaque on a 1334 x 750 screen.
 constexpr const char* kEasySign = "412 500";
 
-// The selection screen once its entrance has faded, a sign's burst, the overlay halfway, and the mode.
+// Where the home screen's princess stands on a 1334 x 750 screen: a tap on her leads to the selection screen.
+constexpr const char* kHomePrincess = "737 375";
+
+// The selection screen reached from the home screen's princess once its entrance has faded, a sign's burst,
+// the overlay halfway, and the mode.
 std::string selection(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 2.6\n"
+    tour << "wait 3.8\n"
+         << "expect-scene HomeScene\n"
+         << "tap " << kHomePrincess << "\n"
+         << "wait 0.5\n"
+         << "expect-scene SelectionScene\n"
+         << "wait 2.6\n"
          << "expect-scene SelectionScene\n"
          << "shot " << dir << "16-selection.png\n"
          << "tap " << kEasySign << "\n"
@@ -258,7 +267,7 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
     const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     return {
         {"", loadingAndHome(dir)},
-        {"selection", selection(dir)},
+        {"", selection(dir)},
         {"easy", easyLevel(dir)},
         {"normal", normalLevel(dir)},
         {"hard", hardLevel(dir)},
