@@ -7,6 +7,15 @@
 
 namespace {
 
+// On a 1334 x 750 screen: the settings bar's gear, and where its buttons stand once it has unfolded.
+constexpr const char* kSettingButton = "80 685";
+constexpr const char* kMusicButton = "656 685";
+constexpr const char* kLanguageButton = "512 685";
+constexpr const char* kInfoButton = "368 685";
+
+// The home screen as the loading screen hands over: its princess's sparkle, the bar unfolded with its
+// glitter, the two switches slid out of the music button, the bar folded again, and the hint a first
+// back press shows.
 std::string loadingAndHome(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 0.1\n"
@@ -14,10 +23,33 @@ std::string loadingAndHome(const std::string& dir) {
          << "shot " << dir << "01-loading.png\n"
          << "wait 0.3\n"
          << "shot " << dir << "02-loading-finish.png\n"
-         << "wait 2.4\n"
-         << "expect-scene HomePlaceholderScene\n"
+         << "wait 3.4\n"
+         << "expect-scene HomeScene\n"
          << "shot " << dir << "03-home.png\n"
+         << "tap " << kSettingButton << "\n"
+         << "wait 3.6\n"
+         << "shot " << dir << "03-home-unfolded.png\n"
+         << "tap " << kMusicButton << "\n"
+         << "wait 0.4\n"
+         << "shot " << dir << "03-home-switches.png\n"
+         << "tap " << kSettingButton << "\n"
+         << "wait 0.4\n"
+         << "key back\n"
+         << "wait 0.1\n"
+         << "shot " << dir << "03-home-exit-hint.png\n"
+         << "expect-log CLICK1\n"
          << "quit\n";
+    return tour.str();
+}
+
+// The home screen from the loading screen, with one of its popups opened from the settings bar.
+std::string homeThenBarButton(const char* button) {
+    std::ostringstream tour;
+    tour << "wait 3.8\n"
+         << "expect-scene HomeScene\n"
+         << "tap " << kSettingButton << "\n"
+         << "wait 0.6\n"
+         << "tap " << button << "\n";
     return tour.str();
 }
 
@@ -75,10 +107,19 @@ std::string normalLevel(const std::string& dir) {
 // The easy sign's touch area, beside its plaque on a 1334 x 750 screen.
 constexpr const char* kEasySign = "412 500";
 
-// The selection screen once its entrance has faded, a sign's burst, the overlay halfway, and the mode.
+// Where the home screen's princess stands on a 1334 x 750 screen: a tap on her leads to the selection screen.
+constexpr const char* kHomePrincess = "737 375";
+
+// The selection screen reached from the home screen's princess once its entrance has faded, a sign's burst,
+// the overlay halfway, and the mode.
 std::string selection(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 2.6\n"
+    tour << "wait 3.8\n"
+         << "expect-scene HomeScene\n"
+         << "tap " << kHomePrincess << "\n"
+         << "wait 0.5\n"
+         << "expect-scene SelectionScene\n"
+         << "wait 2.6\n"
          << "expect-scene SelectionScene\n"
          << "shot " << dir << "16-selection.png\n"
          << "tap " << kEasySign << "\n"
@@ -200,22 +241,22 @@ std::string balls(const std::string& dir) {
 // 1334 x 750 screen), and the info popup, closed by a tap beside its panel.
 std::string languagePopup(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 4.5\n"
+    tour << homeThenBarButton(kLanguageButton) << "wait 4.5\n"
          << "shot " << dir << "25-language.png\n"
          << "tap 1017 601\n"
          << "wait 0.5\n"
-         << "expect-scene HomePlaceholderScene\n"
+         << "expect-scene HomeScene\n"
          << "quit\n";
     return tour.str();
 }
 
 std::string infoPopup(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 1.5\n"
+    tour << homeThenBarButton(kInfoButton) << "wait 1.5\n"
          << "shot " << dir << "26-info.png\n"
          << "tap 20 20\n"
          << "wait 0.5\n"
-         << "expect-scene HomePlaceholderScene\n"
+         << "expect-scene HomeScene\n"
          << "quit\n";
     return tour.str();
 }
@@ -226,15 +267,15 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
     const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     return {
         {"", loadingAndHome(dir)},
-        {"selection", selection(dir)},
+        {"", selection(dir)},
         {"easy", easyLevel(dir)},
         {"normal", normalLevel(dir)},
         {"hard", hardLevel(dir)},
         {"celebration-effects", effects(dir)},
         {"celebration-poppers", poppers(dir)},
         {"celebration-balls", balls(dir)},
-        {"language-popup", languagePopup(dir)},
-        {"info-popup", infoPopup(dir)},
+        {"", languagePopup(dir)},
+        {"", infoPopup(dir)},
         {"hardest", hardestLevel(dir)},
     };
 }

@@ -143,14 +143,15 @@ std::string ProgramOptionsParser::usage(const std::string& title, const std::vec
         "  --script FILE|-     run automation commands from FILE or standard input\n"
         "  --seed N            make every random draw reproducible\n"
         "  --host-log FILE     write every host call as one JSON line to FILE\n"
-        "  --start MODE        enter a screen directly (modes below)\n"
+        "  --start MODE        for testing: enter a screen directly (modes below)\n"
         "  --demo DIR          headless tour of every screen, a screenshot each into DIR\n"
         "  --version           the program's version\n"
         "  --help              this text\n"
         "\n"
-        "Keys: Escape goes back, F11 or Alt+Enter toggles fullscreen, Ctrl+Q quits.\n"
+        "Keys: Escape goes back (twice quickly on the home screen: quit), F11 or Alt+Enter toggles\n"
+        "fullscreen, Ctrl+Q quits.\n"
         "\n"
-        "Start modes:";
+        "Start modes (testing aids; a player starts at the loading screen):";
     for (const std::string& mode : modes)
         text += " " + mode;
     return text + "\n";

@@ -7,7 +7,7 @@
 #include "popups/InfoHome.h"
 #include "popups/LanguageChoose.h"
 #include "shell/AudioManager.h"
-#include "shell/HomePlaceholderScene.h"
+#include "shell/HomeScene.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadScene.h"
 #include "shell/LoadingGroups.h"
@@ -36,17 +36,21 @@ StartModes::SceneFactory directMode(GameMode mode, ModeLauncher::SceneFactory ma
 engine::Scene* selection() {
     LoadingGroups::loadAll();
     LanguageManager::getInstance()->readFile();
-    HomePlaceholderScene::startHomeMusic();
+    HomeScene::startMusicOncePerLaunch();
     return SelectionScene::createScene();
+}
+
+// The home screen as the loading screen leaves it: every sheet in (the settings bar's buttons among them).
+engine::Scene* home() {
+    LoadingGroups::loadAll();
+    return HomeScene::createScene();
 }
 
 // The home screen with one of its popups open over it, as its settings bar would open them.
 template <class Popup>
 StartModes::SceneFactory homeWithPopup(int tag, int z) {
     return [tag, z] {
-        LoadingGroups::loadAll();
-        LanguageManager::getInstance()->readFile();
-        engine::Scene* scene = HomePlaceholderScene::createScene();
+        engine::Scene* scene = home();
         if (Popup* popup = Popup::create()) {
             popup->setTag(tag);
             scene->getChildren().front()->addChild(popup, z);
@@ -65,10 +69,11 @@ StartModes::SceneFactory celebration(CelebrationPreview::Variant variant) {
 std::map<std::string, StartModes::SceneFactory> makeFactories() {
     std::map<std::string, StartModes::SceneFactory> modes = {
         {"loading", LoadScene::createScene},
-        {"home", HomePlaceholderScene::createScene},
+        {"home", home},
         {"selection", selection},
-        {"language-popup", homeWithPopup<LanguageChoose>(14, 60)},
-        {"info-popup", homeWithPopup<InfoHome>(15, 52)},
+        {"language-popup",
+         homeWithPopup<LanguageChoose>(HomeScene::kLanguagePopupTag, HomeScene::kLanguagePopupZ)},
+        {"info-popup", homeWithPopup<InfoHome>(HomeScene::kInfoPopupTag, HomeScene::kInfoPopupZ)},
         {"celebration-balls", celebration(CelebrationPreview::Variant::Balls)},
         {"celebration-effects", celebration(CelebrationPreview::Variant::Effects)},
         {"celebration-poppers", celebration(CelebrationPreview::Variant::Poppers)},

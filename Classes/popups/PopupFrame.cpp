@@ -18,7 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TouchArea.h"
 #include "shell/GameUtils.h"
-#include "shell/HomePlaceholderScene.h"
+#include "shell/HomeScene.h"
 
 using engine::Vec2;
 
@@ -43,17 +43,6 @@ constexpr int kCarrierZ = 500;
 constexpr const char* kStars = "Particle/StarBgParticle.plist";
 constexpr float kStarStartSize = 3.f;
 constexpr float kStarEndSize = 8.f;
-
-// The path points of the round: the layout's children tagged 0, 1, 2... as many as it has children.
-std::vector<Vec2> roundPoints(engine::Node* layout) {
-    std::vector<Vec2> points;
-    const int count = static_cast<int>(layout->getChildrenCount());
-    for (int tag = 0; tag < count; ++tag) {
-        if (engine::Node* point = layout->getChildByTag(tag))
-            points.push_back(point->getPosition());
-    }
-    return points;
-}
 
 void runSparkleRound(engine::Node* panel, const std::vector<Vec2>& points) {
     const engine::Size size = panel->getContentSize();
@@ -120,7 +109,7 @@ void PopupFrame::parAround(engine::Node* popup, engine::Node* panel) {
     if (engine::Node* layout = engine::CsbReader::createNode(kRoundLayout)) {
         layout->removeChildByTag(kRoundMarkerTag, true);
         popup->addChild(layout);
-        points = roundPoints(layout);
+        points = GameUtils::pathPoints(layout);
     }
     runSparkleRound(panel, points);
     const engine::Size size = panel->getContentSize();
@@ -134,7 +123,7 @@ void PopupFrame::parAround(engine::Node* popup, engine::Node* panel) {
 
 void PopupFrame::backHome(engine::Node* popup) {
     engine::Director::getInstance()->replaceScene(
-        engine::TransitionProgressInOut::create(kHomeTransitionSeconds, HomePlaceholderScene::createScene()));
+        engine::TransitionProgressInOut::create(kHomeTransitionSeconds, HomeScene::createScene()));
     popup->removeFromParentAndCleanup(true);
 }
 

@@ -28,6 +28,16 @@ engine::Sprite* GameUtils::frameSprite(const std::string& frameName) {
     return sprite ? sprite : engine::Sprite::create();
 }
 
+std::vector<engine::Vec2> GameUtils::pathPoints(const engine::Node* layout) {
+    std::vector<engine::Vec2> points;
+    const int count = static_cast<int>(layout->getChildrenCount());
+    for (int tag = 0; tag < count; ++tag) {
+        if (const engine::Node* point = layout->getChildByTag(tag))
+            points.push_back(point->getPosition());
+    }
+    return points;
+}
+
 std::string GameUtils::filled(const std::string& pattern, const std::string& name) {
     std::string text = pattern;
     for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + name.size()))

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Types.h"
+
 namespace engine {
+class Node;
 class Sprite;
-}
+}  // namespace engine
 
 // Small helpers; stateless, reached through the singleton like every manager.
 class GameUtils {
@@ -23,6 +26,10 @@ public:
     // The sprite of a loaded sheet's frame; an empty sprite when the frame is missing (the frame cache logs
     // it), so a missing asset costs a picture, never the scene.
     [[nodiscard]] static engine::Sprite* frameSprite(const std::string& frameName);
+
+    // The positions of a path layout's points: its children tagged 0, 1, 2... up to its child count, in
+    // tag order (a missing tag is skipped).
+    [[nodiscard]] static std::vector<engine::Vec2> pathPoints(const engine::Node* layout);
 
 private:
     GameUtils() = default;

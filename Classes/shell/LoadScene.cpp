@@ -13,7 +13,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "shell/HomePlaceholderScene.h"
+#include "shell/HomeScene.h"
 #include "shell/LoadingGroups.h"
 #include "shell/ResourceManager.h"
 
@@ -113,7 +113,7 @@ void LoadScene::finish() {
                                        engine::FadeOut::create(kFinishSeconds));
     auto* toHome = engine::CallFunc::create([] {
         Director::getInstance()->replaceScene(
-            engine::TransitionFade::create(kHomeFadeSeconds, HomePlaceholderScene::createScene()));
+            engine::TransitionFade::create(kHomeFadeSeconds, HomeScene::createScene()));
     });
     progress->runAction(engine::Sequence::create(grow, engine::DelayTime::create(kFinishSeconds), toHome));
     logo->runAction(engine::FadeOut::create(kFinishSeconds));

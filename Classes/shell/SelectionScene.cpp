@@ -23,7 +23,7 @@
 #include "engine/ui/Button.h"
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
-#include "shell/HomePlaceholderScene.h"
+#include "shell/HomeScene.h"
 #include "shell/MyLoadingInGame.h"
 
 using engine::Vec2;
@@ -137,7 +137,7 @@ void SelectionScene::addHomeButton() {
     homeButton->addClickEventListener([this](engine::Widget*) {
         homeButton->setTouchEnabled(false);
         engine::Director::getInstance()->replaceScene(
-            engine::TransitionFade::create(kHomeFadeSeconds, HomePlaceholderScene::createScene()));
+            engine::TransitionFade::create(kHomeFadeSeconds, HomeScene::createScene()));
         AudioManager::playEffect(kClickSound);
         engine::TextureCache::getInstance()->removeUnusedTextures();
     });

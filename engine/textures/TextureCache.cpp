@@ -23,6 +23,8 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         return nullptr;
     }
     const std::string fullPath = fullPathForFilename(fileName);
+    if (fullPath.empty())  // not found, and already logged so by the file utilities
+        return nullptr;
     if (const auto cached = textures_.find(fullPath); cached != textures_.end()) {
         return cached->second.get();
     }

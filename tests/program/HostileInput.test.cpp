@@ -155,7 +155,7 @@ TEST_F(HostileInputTest, HostileFilesAreRefusedWithOneLineAndTheGameReachesItsSc
         std::string logLine;
         std::string screen;
     };
-    const std::string home = "HomePlaceholderScene";
+    const std::string home = "HomeScene";
     const Case cases[] = {
         {"an ad configuration nested a million levels deep",
          {{"sdkbox_config.json", "{\"android\":{\"AdMob\":{\"ads\":" + nested("[", "]", 1000000) + "}}}"}},

@@ -125,7 +125,7 @@ protected:
 TEST_F(ProgramTest, AScriptWaitsDumpsAndShoots) {
     const std::string script =
         writeScript("wait 0.1\nexpect-scene LoadScene\ndump " + dir_ + "/tree.json\nshot " + dir_ +
-                    "/frame.png\nwait 2.6\nexpect-scene HomePlaceholderScene\nquit\n");
+                    "/frame.png\nwait 2.6\nexpect-scene HomeScene\nquit\n");
     const ProgramRun run = runProgram("--script " + quoted(script));
     ASSERT_EQ(run.status, 0) << log();
 
@@ -180,8 +180,7 @@ TEST_F(ProgramTest, FailuresExitNonZeroAndNameTheLine) {
 }
 
 TEST_F(ProgramTest, StartEntersAScreenDirectly) {
-    const ProgramRun run =
-        runProgram("--start home --script -", "wait 0.1\nexpect-scene HomePlaceholderScene\nquit\n");
+    const ProgramRun run = runProgram("--start home --script -", "wait 0.1\nexpect-scene HomeScene\nquit\n");
     EXPECT_EQ(run.status, 0) << log();
 }
 
@@ -232,7 +231,7 @@ TEST_F(ProgramTest, VersionAndHelpSayWhatTheProgramIs) {
     EXPECT_NE(firstLine.find("young children"), std::string::npos) << firstLine;
     for (const char* text :
          {"--fullscreen", "--window", "--offline", "--ads house|none", "--verbose", "--version", "Ctrl+Q",
-          "F11", "Start modes:", " loading", " home", " easy", " normal", " celebration-balls"})
+          "F11", "Start modes (testing aids", " loading", " home", " easy", " normal", " celebration-balls"})
         EXPECT_NE(help.output.find(text), std::string::npos) << text;
 }
 

@@ -17,6 +17,7 @@
 #include "families/HardestAssets.h"
 #include "families/HomeAssets.h"
 #include "families/HomePrincesses.h"
+#include "families/HomeSettingsBar.h"
 #include "families/HomeSheets.h"
 #include "families/HomeTitlePictures.h"
 #include "families/HouseAdPictures.h"
@@ -75,6 +76,7 @@ std::vector<std::unique_ptr<AssetFamily>> AssetPack::families() {
     list.push_back(std::make_unique<PopupPictures>());
     list.push_back(std::make_unique<HomePrincesses>());
     list.push_back(std::make_unique<HomeTitlePictures>());
+    list.push_back(std::make_unique<HomeSettingsBar>());
     return list;
 }
 

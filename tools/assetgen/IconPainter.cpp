@@ -57,6 +57,9 @@ void IconPainter::button(Canvas& canvas, const Tone& tone, Glyph glyph) {
             case Glyph::Replay:
                 replay(canvas);
                 break;
+            case Glyph::Speaker:
+                speaker(canvas);
+                break;
         }
         cairo_pop_group_to_source(canvas.cairo());
         cairo_paint_with_alpha(canvas.cairo(), shadow ? kGlyphShadow.a : 1.0);
@@ -179,6 +182,24 @@ void IconPainter::replay(Canvas& canvas) {
     canvas.lineTo(x - nx * 17 - tx * 2, y - ny * 17 - ty * 2);
     canvas.closePath();
     canvas.fill(palette::kWhite);
+}
+
+void IconPainter::speaker(Canvas& canvas) {
+    // A loudspeaker facing right with two sound waves.
+    canvas.moveTo(-38, -12);
+    canvas.lineTo(-22, -12);
+    canvas.lineTo(0, -32);
+    canvas.lineTo(0, 32);
+    canvas.lineTo(-22, 12);
+    canvas.lineTo(-38, 12);
+    canvas.closePath();
+    canvas.fill(palette::kWhite);
+    cairo_t* cairo = canvas.cairo();
+    for (const double radius : {16.0, 30.0}) {
+        cairo_new_path(cairo);
+        cairo_arc(cairo, 4, 0, radius, -kPi / 4, kPi / 4);
+        canvas.stroke(palette::kWhite, 7);
+    }
 }
 
 }  // namespace assetgen

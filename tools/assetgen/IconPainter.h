@@ -8,7 +8,7 @@ namespace assetgen {
 // Round candy buttons with simple white glyphs, for the game's menus. Each draw fills a square canvas.
 class IconPainter {
 public:
-    enum class Glyph { Gear, MusicNote, Globe, Info, Share, Home, Next, Replay };
+    enum class Glyph { Gear, MusicNote, Globe, Info, Share, Home, Next, Replay, Speaker };
 
     // A round button of `tone` with `glyph` in white, filling `canvas` (which should be square).
     static void button(Canvas& canvas, const Tone& tone, Glyph glyph);
@@ -23,6 +23,7 @@ private:
     static void home(Canvas& canvas);
     static void next(Canvas& canvas);
     static void replay(Canvas& canvas);
+    static void speaker(Canvas& canvas);
 };
 
 }  // namespace assetgen

@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, TextureCacheBadFileTest,
                                            BadFileCase{"BrokenEnciphered", "broken.pvr.ccz", "garbage"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextureCacheTest, ANameNotFoundIsNotLoadedAsAnEmptyPath) {
+    // The file utilities answer "" for a name they cannot find, and have logged that already.
+    cache().setPathResolver([](const std::string&) { return std::string(); });
+    EXPECT_EQ(cache().addImage("Home/nowhere.png"), nullptr);
+    EXPECT_FALSE(logged("image: cannot load"));
+    EXPECT_EQ(cache().getTextureCount(), 0u);
+}
+
 TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesInUse) {
     Sprite* shown = Sprite::create(writeQuartersPng("shown.png"));
     RefPtr<Sprite> keep(shown);

@@ -119,7 +119,7 @@ TEST_F(InfoHomeTest, EachLineOpensItsLinkThroughTheFacade) {
         }
     }
     EXPECT_EQ(popup->getTotalClick(), 0) << "taps on the lines do not count towards closing";
-    EXPECT_EQ(runningSceneClass(), "HomePlaceholderScene");
+    EXPECT_EQ(runningSceneClass(), "HomeScene");
     EXPECT_NE(findByClass("InfoHome"), nullptr);
 }
 
@@ -159,7 +159,7 @@ TEST_F(InfoHomeTest, TapsOnThePanelKeepItOpenATapBesideItOrOnTheCrossClosesIt) {
     tap(beside);
     EXPECT_TRUE(logged("totalClick: ___5"));
     step(0.3f);
-    EXPECT_EQ(runningSceneClass(), "HomePlaceholderScene");
+    EXPECT_EQ(runningSceneClass(), "HomeScene");
     EXPECT_EQ(findByClass("InfoHome"), nullptr);
 
     InfoHome* again = open(true);

@@ -86,7 +86,7 @@ TEST_F(LanguageChooseTest, TappingAFlagStoresItsCodeReadsItsTextsAndRebuildsTheH
     EXPECT_EQ(LanguageManager::getInstance()->getLanguageFilePath(), "Language/jp.json");
     EXPECT_EQ(LanguageManager::getInstance()->getStringForKey("LANGUAGE"), "ことば");
     step(0.3f);
-    EXPECT_EQ(runningSceneClass(), "HomePlaceholderScene");
+    EXPECT_EQ(runningSceneClass(), "HomeScene");
     EXPECT_EQ(findByClass("LanguageChoose"), nullptr);
     // The pick is on disk, not only in memory.
     engine::UserDefault::destroyInstance();
@@ -101,7 +101,7 @@ TEST_F(LanguageChooseTest, TheCrossGoesHomeWithoutChangingTheLanguage) {
     tap(centreOf(cross));
     EXPECT_EQ(clicks(), clicksBefore + 1);
     step(0.3f);
-    EXPECT_EQ(runningSceneClass(), "HomePlaceholderScene");
+    EXPECT_EQ(runningSceneClass(), "HomeScene");
     EXPECT_EQ(findByClass("LanguageChoose"), nullptr);
     EXPECT_EQ(store()->getStringForKey("LANGUAGE", ""), "fr");
 }
@@ -116,7 +116,7 @@ TEST_F(LanguageChooseTest, ATapOutsideTheCrossAndTheFlagsReachesNothing) {
     tap(engine::Vec2(20.f, 20.f));
     step(0.5f);
     EXPECT_EQ(clicks(), clicksBefore);
-    EXPECT_EQ(runningSceneClass(), "HomePlaceholderScene");
+    EXPECT_EQ(runningSceneClass(), "HomeScene");
     EXPECT_NE(findByClass("LanguageChoose"), nullptr);
 }
 

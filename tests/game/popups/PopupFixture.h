@@ -11,7 +11,7 @@
 #include "game/shell/ShellFixture.h"
 #include "services/HostBridge.h"
 #include "services/LocalClock.h"
-#include "shell/HomePlaceholderScene.h"
+#include "shell/HomeScene.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingGroups.h"
 #include "support/RecordingHost.h"
@@ -38,7 +38,7 @@ protected:
     template <class Popup>
     Popup* openOverHome(int tag, int z) {
         LanguageManager::getInstance()->readFile();
-        engine::Scene* scene = HomePlaceholderScene::createScene();
+        engine::Scene* scene = HomeScene::createScene();
         Popup* popup = Popup::create();
         popup->setTag(tag);
         scene->getChildren().front()->addChild(popup, z);

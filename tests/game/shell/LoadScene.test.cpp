@@ -121,6 +121,6 @@ TEST_F(LoadSceneTest, TheHomeScreenFollowsOnTheSameTimelineWhateverTheNetwork) {
         step(1.9f);
         EXPECT_EQ(presentedClass(), "LoadScene") << c.network << ": still finishing at 2.1 s";
         step(0.6f);
-        EXPECT_EQ(presentedClass(), "HomePlaceholderScene") << c.network << ": home by 2.7 s";
+        EXPECT_EQ(presentedClass(), "HomeScene") << c.network << ": home by 2.7 s";
     }
 }

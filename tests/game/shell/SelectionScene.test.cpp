@@ -1,5 +1,7 @@
 #include "shell/SelectionScene.h"
 
+#include <algorithm>
+
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/particles/ParticleSystemQuad.h"
@@ -184,9 +186,12 @@ TEST_F(SelectionSceneTest, TheHomeButtonGoesHomeEvenWhileASignIsLoading) {
     ASSERT_NE(home, nullptr);
     const size_t sounds = playCount();
     tap(home->getPosition());
-    EXPECT_EQ(engine::AudioEngine::getPlayLog().at(sounds).path, "Music/click.mp3");
+    const std::vector<engine::AudioPlay>& plays = engine::AudioEngine::getPlayLog();
+    EXPECT_TRUE(std::any_of(plays.begin() + static_cast<std::ptrdiff_t>(sounds), plays.end(),
+                            [](const engine::AudioPlay& play) { return play.path == "Music/click.mp3"; }))
+        << "among the home screen's own first sounds";
     step(0.3f);
-    EXPECT_EQ(running(), "HomePlaceholderScene");
+    EXPECT_EQ(running(), "HomeScene");
 }
 
 // Entered without the loading screen's sheets: the touch areas lose their frame, not their work.
