@@ -12,8 +12,8 @@ namespace engine {
 // Decodes picture files on a few worker threads before they are needed, so a loading tick only moves
 // finished textures into the texture cache. Workers run the pure decode alone (Texture2D::decodeFile):
 // they log nothing and touch no engine object. Each decoded picture comes back through the scheduler's
-// main-thread queue and is uploaded there, its pixel buffer freed at once; at most one picture per worker
-// waits decoded, so pixels never pile up beyond those being decoded. Main thread only; destroying it
+// main-thread queue and is uploaded there, its pixel buffer freed at once; workers pause while about one
+// large sheet of pixels waits, so decoded pictures never pile up. Main thread only; destroying it
 // drops what is still queued and joins the workers.
 class TexturePreloader {
 public:
