@@ -8,6 +8,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 #include "game/shell/ShellFixture.h"
 #include "shell/LoadingGroups.h"
 #include "support/LoopbackHttpServer.h"
@@ -123,4 +124,34 @@ TEST_F(LoadSceneTest, TheHomeScreenFollowsOnTheSameTimelineWhateverTheNetwork) {
         step(0.6f);
         EXPECT_EQ(presentedClass(), "HomePlaceholderScene") << c.network << ": home by 2.7 s";
     }
+}
+
+// Pictures decode on workers from the first frame; a sheet that will not decipher still fails as it did
+// when the tick decoded it: its log line, no frames, and the rest of its group loaded.
+TEST_F(LoadSceneTest, ABrokenSheetFailsAloneAsItAlwaysHas) {
+    serveManifestFrom("http://127.0.0.1:1/project.manifest");
+    writeFile("front/HardUpdate1/Prin9_Japan.pvr.ccz", "garbage");
+    start();
+    step(0.2f);
+    ASSERT_EQ(scene_->getStep(), LoadScene::kFinishingStep + 1);
+    EXPECT_EQ(countLogged("texture: cannot decipher"), 1);
+    EXPECT_TRUE(logged("sprite frames: no texture 'HardUpdate1/Prin9_Japan.pvr.ccz'"));
+    const engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("HardUpdate1/Prin9_Japan.plist"));
+    for (const char* sheet : {"HardUpdate1/Prin8_Indo.plist", "HardUpdate1/Prin12_Portu.plist",
+                              "HardUpdate1/Prin15_Spain.plist", "Loading/plistEasy/Doll3.plist"})
+        EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(sheet)) << sheet;
+}
+
+TEST_F(LoadSceneTest, LeavingBeforeTheLastTickStopsTheDecoding) {
+    serveManifestFrom("http://127.0.0.1:1/project.manifest");
+    const engine::RefPtr<LoadScene> left(start());
+    Director::getInstance()->runWithScene(engine::Scene::create());
+    step(0.2f);
+    EXPECT_LT(scene_->getStep(), LoadScene::kFinishingStep);
+    EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+        "Loading/plistEasy/Doll3.plist"));
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("Loading/plistEasy/Doll3.pvr.ccz"),
+              nullptr)
+        << "what was decoded ahead went with the scene";
 }
