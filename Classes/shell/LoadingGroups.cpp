@@ -100,6 +100,9 @@ void LoadingGroups::load(const LoadingGroup& group, engine::TexturePreloader* pr
 }
 
 void LoadingGroups::loadAll() {
+    // Nothing runs meanwhile, so the workers only share the decoding out.
+    engine::TexturePreloader preloader;
+    preload(preloader);
     for (const LoadingGroup& group : all())
-        load(group);
+        load(group, &preloader);
 }
