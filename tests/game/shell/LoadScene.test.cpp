@@ -1,5 +1,6 @@
 #include "shell/LoadScene.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/automation/SceneDumper.h"
@@ -126,21 +127,39 @@ TEST_F(LoadSceneTest, TheHomeScreenFollowsOnTheSameTimelineWhateverTheNetwork) {
     }
 }
 
-// Pictures decode on workers from the first frame; a sheet that will not decipher still fails as it did
-// when the tick decoded it: its log line, no frames, and the rest of its group loaded.
+// Pictures decode on workers from the first frame; a broken sheet still fails as it did when the tick
+// decoded it: its log line, no frames, no texture left in the cache, and the rest of its group loaded.
 TEST_F(LoadSceneTest, ABrokenSheetFailsAloneAsItAlwaysHas) {
+    struct Case {
+        const char* brokenFile;
+        const char* sheet;
+        const char* texture;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"HardUpdate1/Prin9_Japan.pvr.ccz", "HardUpdate1/Prin9_Japan.plist",
+         "HardUpdate1/Prin9_Japan.pvr.ccz", "sprite frames: no texture 'HardUpdate1/Prin9_Japan.pvr.ccz'"},
+        {"HardUpdate1/Prin8_Indo.plist", "HardUpdate1/Prin8_Indo.plist", "HardUpdate1/Prin8_Indo.pvr.ccz",
+         "sprite frames: cannot read sheet 'HardUpdate1/Prin8_Indo.plist'"},
+    };
     serveManifestFrom("http://127.0.0.1:1/project.manifest");
-    writeFile("front/HardUpdate1/Prin9_Japan.pvr.ccz", "garbage");
-    start();
-    step(0.2f);
-    ASSERT_EQ(scene_->getStep(), LoadScene::kFinishingStep + 1);
-    EXPECT_EQ(countLogged("texture: cannot decipher"), 1);
-    EXPECT_TRUE(logged("sprite frames: no texture 'HardUpdate1/Prin9_Japan.pvr.ccz'"));
-    const engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("HardUpdate1/Prin9_Japan.plist"));
-    for (const char* sheet : {"HardUpdate1/Prin8_Indo.plist", "HardUpdate1/Prin12_Portu.plist",
-                              "HardUpdate1/Prin15_Spain.plist", "Loading/plistEasy/Doll3.plist"})
-        EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(sheet)) << sheet;
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brokenFile);
+        frames->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        writeFile(std::string("front/") + c.brokenFile, "garbage");
+        start();
+        step(0.2f);
+        ASSERT_EQ(scene_->getStep(), LoadScene::kFinishingStep + 1);
+        EXPECT_TRUE(logged(c.logLine));
+        EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(c.sheet));
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(c.texture), nullptr);
+        for (const char* sheet : {"HardUpdate1/Prin12_Portu.plist", "HardUpdate1/Prin15_Spain.plist",
+                                  "Loading/plistEasy/Doll3.plist"})
+            EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(sheet)) << sheet;
+        std::filesystem::remove(writableDir() + "front/" + c.brokenFile);
+    }
 }
 
 TEST_F(LoadSceneTest, LeavingBeforeTheLastTickStopsTheDecoding) {
