@@ -101,8 +101,10 @@ void MyLoadingInGame::loadingHardest() {
 void MyLoadingInGame::start(const Sequence& sequence) {
     running = sequence;
     // The entrance starts with the overlay already showing.
-    if (sequence.mode) {
+    if (sequence.mode)
         fadeOverlay(true, kFadeInSeconds);
+    // Only the sequences that load halfway have sheets to decode.
+    if (sequence.mode && sequence.reportsHalfway) {
         preloader_ = std::make_unique<engine::TexturePreloader>();
         ModeLauncher::preloadSheets(*sequence.mode, *preloader_);
     }
