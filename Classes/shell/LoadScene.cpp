@@ -13,6 +13,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/TexturePreloader.h"
 #include "shell/HomeScene.h"
 #include "shell/LoadingGroups.h"
 #include "shell/ResourceManager.h"
@@ -52,6 +53,8 @@ float LoadScene::logoScale(float dpi, float visibleWidth) {
     return scale;
 }
 
+LoadScene::~LoadScene() = default;
+
 bool LoadScene::init() {
     if (!Scene::init())
         return false;
@@ -62,6 +65,8 @@ bool LoadScene::init() {
     addProgress(visible);
     logo->setScale(std::min(scale, progress->getScale()));
     step = 0;
+    preloader_ = std::make_unique<engine::TexturePreloader>();
+    LoadingGroups::preload(*preloader_);
     ResourceManager::getInstance()->updateAssets(kManifestPath);
     schedule([this](float seconds) { loadNext(seconds); }, kTickSeconds, kLoadNextKey);
     return true;
@@ -100,12 +105,18 @@ void LoadScene::loadNext(float /*seconds*/) {
         return;
     }
     const LoadingGroup& group = groups[static_cast<size_t>(step)];
-    LoadingGroups::load(group);
+    LoadingGroups::load(group, preloader_.get());
     progress->setPercentage(group.percentAfter);
     ++step;
 }
 
+void LoadScene::onExit() {
+    preloader_.reset();
+    Scene::onExit();
+}
+
 void LoadScene::finish() {
+    preloader_.reset();
     progress->setPercentage(100.f);
     unschedule(kLoadNextKey);
     ++step;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Scene.h"
 
 namespace engine {
 class ProgressTimer;
 class Sprite;
+class TexturePreloader;
 }  // namespace engine
 
 // The first screen: the logo over white with a radial indicator while the first sprite sheets load, one
@@ -18,6 +21,9 @@ public:
     [[nodiscard]] static engine::Scene* createScene();
     [[nodiscard]] static LoadScene* create();
     bool init() override;
+    ~LoadScene() override;
+    // Leaving, even before the last tick, stops the decoding of what is not yet loaded.
+    void onExit() override;
 
     // One loading tick: the group of the current step, then the indicator.
     void loadNext(float seconds);
@@ -43,4 +49,6 @@ private:
     engine::Sprite* logo = nullptr;
     engine::ProgressTimer* progress = nullptr;
     int step = 0;
+    // Decodes every group's pictures from the start, so a tick only waits for what is not yet done.
+    std::unique_ptr<engine::TexturePreloader> preloader_;
 };

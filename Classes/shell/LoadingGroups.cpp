@@ -1,17 +1,24 @@
 #include "shell/LoadingGroups.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
+#include "engine/textures/TexturePreloader.h"
 
 namespace {
 
 constexpr int kTextureKeyParts = 4;
 
 // The key belongs with the pack: it comes from the build settings, never from the code.
+std::vector<uint32_t> settingsKeyParts() {
+    return engine::BuildSettings::getInstance()->getUnsignedList("textureKey");
+}
+
 void loadTextureKey() {
-    const std::vector<uint32_t> parts = engine::BuildSettings::getInstance()->getUnsignedList("textureKey");
+    const std::vector<uint32_t> parts = settingsKeyParts();
     if (parts.size() != kTextureKeyParts) {
         engine::log("LoadScene: the build settings hold %d texture key parts, not %d",
                     static_cast<int>(parts.size()), kTextureKeyParts);
@@ -21,7 +28,31 @@ void loadTextureKey() {
         engine::TextureCache::getInstance()->setTextureKey(index, parts[static_cast<size_t>(index)]);
 }
 
+// The key the cache will hold once the first group is in.
+engine::TextureKey keyAfterLoading() {
+    engine::TextureKey key = engine::TextureCache::getInstance()->getTextureKey();
+    const std::vector<uint32_t> parts = settingsKeyParts();
+    if (parts.size() == kTextureKeyParts)
+        std::copy(parts.begin(), parts.end(), key.parts.begin());
+    return key;
+}
+
+void addImage(const char* texture, engine::TexturePreloader* preloader) {
+    if (preloader)
+        preloader->deliver(texture);
+    engine::TextureCache::getInstance()->addImage(texture);
+}
+
 }  // namespace
+
+void LoadingGroups::loadSheet(const LoadingGroup::Sheet& sheet, engine::TexturePreloader* preloader) {
+    const bool delivered = preloader && preloader->deliver(sheet.texture);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile(sheet.plist, sheet.texture);
+    // A sheet whose frames cannot be read never loads its texture: leave the cache as that finds it.
+    if (delivered && !frames->isSpriteFramesWithFileLoaded(sheet.plist))
+        engine::TextureCache::getInstance()->removeTextureForKey(sheet.texture);
+}
 
 const std::vector<LoadingGroup>& LoadingGroups::all() {
     static const std::vector<LoadingGroup> groups = {
@@ -49,16 +80,29 @@ const std::vector<LoadingGroup>& LoadingGroups::all() {
     return groups;
 }
 
-void LoadingGroups::load(const LoadingGroup& group) {
+void LoadingGroups::preload(engine::TexturePreloader& preloader) {
+    const engine::TextureKey key = keyAfterLoading();
+    for (const LoadingGroup& group : all()) {
+        for (const LoadingGroup::Sheet& sheet : group.sheets)
+            preloader.preload(sheet.texture, key);
+        for (const char* texture : group.textures)
+            preloader.preload(texture, key);
+    }
+}
+
+void LoadingGroups::load(const LoadingGroup& group, engine::TexturePreloader* preloader) {
     if (group.texturesKey)
         loadTextureKey();
     for (const LoadingGroup::Sheet& sheet : group.sheets)
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist, sheet.texture);
+        loadSheet(sheet, preloader);
     for (const char* texture : group.textures)
-        engine::TextureCache::getInstance()->addImage(texture);
+        addImage(texture, preloader);
 }
 
 void LoadingGroups::loadAll() {
+    // Nothing runs meanwhile, so the workers only share the decoding out.
+    engine::TexturePreloader preloader;
+    preload(preloader);
     for (const LoadingGroup& group : all())
-        load(group);
+        load(group, &preloader);
 }

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+namespace engine {
+class TexturePreloader;
+}
+
 // What one loading tick brings into the caches, and where the indicator stands afterwards.
 struct LoadingGroup {
     struct Sheet {
@@ -17,8 +21,13 @@ struct LoadingGroup {
 // The loading screen's ticks in order; the tick after the last group finishes.
 struct LoadingGroups {
     [[nodiscard]] static const std::vector<LoadingGroup>& all();
-    // Performs one group: the texture key first, then the sheets, then the single textures.
-    static void load(const LoadingGroup& group);
+    // Queues every group's pictures on `preloader`, enciphered ones with the key the first group sets.
+    static void preload(engine::TexturePreloader& preloader);
+    // Performs one group: the texture key first, then the sheets, then the single textures, each picture
+    // taken from `preloader` when it holds it.
+    static void load(const LoadingGroup& group, engine::TexturePreloader* preloader = nullptr);
+    // One sheet, its texture taken from `preloader` when it holds it.
+    static void loadSheet(const LoadingGroup::Sheet& sheet, engine::TexturePreloader* preloader);
     // Every group at once, for screens entered without the loading screen (tests, `--start`).
     static void loadAll();
 };

@@ -57,9 +57,14 @@ ModeLauncher::SceneFactory ModeLauncher::sceneMaker(GameMode mode) {
     return traits().at(mode).createScene;
 }
 
-void ModeLauncher::loadSheets(GameMode mode) {
+void ModeLauncher::preloadSheets(GameMode mode, engine::TexturePreloader& preloader) {
     if (traits().at(mode).needsPieceSheets)
-        ModeSheets::loadEasy();
+        ModeSheets::preloadEasy(preloader);
+}
+
+void ModeLauncher::loadSheets(GameMode mode, engine::TexturePreloader* preloader) {
+    if (traits().at(mode).needsPieceSheets)
+        ModeSheets::loadEasy(preloader);
 }
 
 void ModeLauncher::enter(GameMode mode) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Scene;
-}
+class TexturePreloader;
+}  // namespace engine
 
 // The four games the selection screen leads to.
 enum class GameMode { Easy, Normal, Hard, Hardest };
@@ -23,8 +24,11 @@ public:
     [[nodiscard]] static const std::string& music(GameMode mode);
     // The mode's scene maker.
     [[nodiscard]] static SceneFactory sceneMaker(GameMode mode);
-    // Adds the sprite sheets the mode needs before its scene is built (the pieces, for easy and normal).
-    static void loadSheets(GameMode mode);
+    // Queues the pictures of the sheets loadSheets adds on `preloader`.
+    static void preloadSheets(GameMode mode, engine::TexturePreloader& preloader);
+    // Adds the sprite sheets the mode needs before its scene is built (the pieces, for easy and normal),
+    // their pictures taken from `preloader` when it holds them.
+    static void loadSheets(GameMode mode, engine::TexturePreloader* preloader = nullptr);
     // Replaces the running scene with a new one of the mode through white, then starts the mode's music
     // if music has played before in this run.
     static void enter(GameMode mode);

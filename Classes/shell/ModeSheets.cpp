@@ -1,13 +1,25 @@
 #include "shell/ModeSheets.h"
 
-#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/textures/TexturePreloader.h"
+#include "shell/LoadingGroups.h"
 
-void ModeSheets::loadEasy() {
-    static const char* const kSheets[][2] = {
-        {"Loading/plistEasy/NoEnDoll0.plist", "Loading/plistEasy/NoEnDoll0.png"},
-        {"Loading/plistEasy/NoEnDoll1.plist", "Loading/plistEasy/NoEnDoll1.png"},
-        {"Loading/plistEasy/NoEnDoll2.plist", "Loading/plistEasy/NoEnDoll2.png"},
-    };
-    for (const auto& sheet : kSheets)
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
+namespace {
+
+const LoadingGroup::Sheet kEasySheets[] = {
+    {"Loading/plistEasy/NoEnDoll0.plist", "Loading/plistEasy/NoEnDoll0.png"},
+    {"Loading/plistEasy/NoEnDoll1.plist", "Loading/plistEasy/NoEnDoll1.png"},
+    {"Loading/plistEasy/NoEnDoll2.plist", "Loading/plistEasy/NoEnDoll2.png"},
+};
+
+}  // namespace
+
+void ModeSheets::preloadEasy(engine::TexturePreloader& preloader) {
+    for (const LoadingGroup::Sheet& sheet : kEasySheets)
+        preloader.preload(sheet.texture, engine::TextureCache::getInstance()->getTextureKey());
+}
+
+void ModeSheets::loadEasy(engine::TexturePreloader* preloader) {
+    for (const LoadingGroup::Sheet& sheet : kEasySheets)
+        LoadingGroups::loadSheet(sheet, preloader);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+namespace engine {
+class TexturePreloader;
+}
+
 // The sprite sheets a mode needs before its scene is built, added to the frame cache.
 class ModeSheets {
 public:
-    // The easy and normal pieces ("sheets A").
-    static void loadEasy();
+    // Queues the easy and normal pieces' pictures on `preloader`.
+    static void preloadEasy(engine::TexturePreloader& preloader);
+    // The easy and normal pieces ("sheets A"), their pictures taken from `preloader` when it holds them.
+    static void loadEasy(engine::TexturePreloader* preloader = nullptr);
 };

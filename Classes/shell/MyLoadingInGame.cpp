@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/layout/CsbReader.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/TexturePreloader.h"
 #include "engine/ui/LoadingBar.h"
 
 namespace {
@@ -25,11 +26,18 @@ MyLoadingInGame* MyLoadingInGame::create() {
     return engine::createAutoreleased<MyLoadingInGame>();
 }
 
+MyLoadingInGame::~MyLoadingInGame() = default;
+
 bool MyLoadingInGame::init() {
     if (!Node::init())
         return false;
     initData();
     return true;
+}
+
+void MyLoadingInGame::onExit() {
+    preloader_.reset();
+    Node::onExit();
 }
 
 void MyLoadingInGame::initData() {
@@ -95,6 +103,11 @@ void MyLoadingInGame::start(const Sequence& sequence) {
     // The entrance starts with the overlay already showing.
     if (sequence.mode)
         fadeOverlay(true, kFadeInSeconds);
+    // Only the sequences that load halfway have sheets to decode.
+    if (sequence.mode && sequence.reportsHalfway) {
+        preloader_ = std::make_unique<engine::TexturePreloader>();
+        ModeLauncher::preloadSheets(*sequence.mode, *preloader_);
+    }
     progressBar->setPercent(0.f);
     schedule([this](float) { tick(); }, kTickSeconds, kTickKey);
 }
@@ -113,7 +126,8 @@ void MyLoadingInGame::halfway() {
         return;
     engine::log("LOADING");
     if (running.mode)
-        ModeLauncher::loadSheets(*running.mode);
+        ModeLauncher::loadSheets(*running.mode, preloader_.get());
+    preloader_.reset();
     engine::log("DONE");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/scene/Node.h"
@@ -7,7 +8,8 @@
 
 namespace engine {
 class LoadingBar;
-}
+class TexturePreloader;
+}  // namespace engine
 
 // The overlay the selection screen carries: a bar that fills upwards. On entering the screen it fills and
 // fades away; when a mode is picked it fades back in, fills, loads what the mode needs halfway and changes
@@ -19,6 +21,9 @@ public:
 
     [[nodiscard]] static MyLoadingInGame* create();
     bool init() override;
+    ~MyLoadingInGame() override;
+    // Leaving the screen mid-sequence stops the decoding of the mode's sheets.
+    void onExit() override;
     void initData();
 
     void loadingHome();
@@ -50,4 +55,6 @@ private:
 
     engine::LoadingBar* progressBar = nullptr;
     Sequence running{};
+    // Decodes the mode's sheets from the sequence's start until the halfway tick takes them.
+    std::unique_ptr<engine::TexturePreloader> preloader_;
 };

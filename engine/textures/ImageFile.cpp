@@ -30,27 +30,6 @@ SurfacePtr wrapImage(const RgbaImage& image) {
                       SDL_FreeSurface);
 }
 
-// The file whole, when it is no larger than `maxBytes`.
-bool readFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes, std::string& error) {
-    std::error_code code;
-    const auto size = std::filesystem::file_size(path, code);
-    if (code) {
-        error = code.message();
-        return false;
-    }
-    if (size > maxBytes) {
-        error = "file of " + std::to_string(size) + " bytes is over the limit of " + std::to_string(maxBytes);
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    bytes.resize(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        error = "cannot read the file";
-        return false;
-    }
-    return true;
-}
-
 // A picture several nodes ask for is refused each time, but named once, as a missing file is.
 bool isFirstRefusal(const std::string& path) {
     static std::mutex mutex;
@@ -65,21 +44,29 @@ Number wholeSetting(BuildSettings* settings, const char* key, Number fallback) {
     return value >= 1 ? static_cast<Number>(value) : fallback;
 }
 
-std::optional<RgbaImage> toRgba(SDL_Surface& loaded, std::string& error) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) {
+// Converted straight into the buffer the texture is made from: no second surface of the whole picture,
+// except for paletted files, which SDL can only convert surface to surface.
+std::optional<RgbaImage> toRgba(const SDL_Surface& loaded, std::string& error) {
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded.format->format)) {
+        SurfacePtr rgba(
+            SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&loaded), SDL_PIXELFORMAT_RGBA32, 0),
+            SDL_FreeSurface);
+        if (!rgba) {
+            error = SDL_GetError();
+            return std::nullopt;
+        }
+        return toRgba(*rgba, error);
+    }
+    RgbaImage image;
+    image.width = loaded.w;
+    image.height = loaded.h;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    image.pixels.resize(rowBytes * static_cast<std::size_t>(image.height));
+    if (SDL_ConvertPixels(image.width, image.height, loaded.format->format, loaded.pixels, loaded.pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), static_cast<int>(rowBytes)) != 0) {
         error = SDL_GetError();
         return std::nullopt;
     }
-    RgbaImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    image.pixels.resize(rowBytes * static_cast<std::size_t>(image.height));
-    const auto* source = static_cast<const uint8_t*>(rgba->pixels);
-    for (int row = 0; row < image.height; ++row)
-        std::memcpy(image.pixels.data() + row * rowBytes,
-                    source + static_cast<std::size_t>(row) * rgba->pitch, rowBytes);
     return image;
 }
 
@@ -102,17 +89,44 @@ ImageLimits ImageFile::limits() {
 
 std::optional<RgbaImage> ImageFile::load(const std::string& path) {
     std::string error;
-    std::optional<RgbaImage> image;
-    const std::optional<ImageFileHeader::Format> claimed = ImageFileHeader::claimedBy(path);
-    const ImageLimits budget = limits();
-    std::vector<uint8_t> bytes;
-    if (!claimed)
-        error = "not a .png or .jpg file";
-    else if (readFile(path, budget.maxPixelBytes, bytes, error))
-        image = decode(bytes, claimed, budget, error);
+    std::optional<RgbaImage> image = read(path, limits(), error);
     if (!image && isFirstRefusal(path))
         log("image: cannot load '%s': %s", path.c_str(), error.c_str());
     return image;
+}
+
+std::optional<RgbaImage> ImageFile::read(const std::string& path, const ImageLimits& limits,
+                                         std::string& error) {
+    const std::optional<ImageFileHeader::Format> claimed = ImageFileHeader::claimedBy(path);
+    if (!claimed) {
+        error = "not a .png or .jpg file";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    if (!readBytes(path, limits.maxPixelBytes, bytes, error))
+        return std::nullopt;
+    return decode(bytes, claimed, limits, error);
+}
+
+bool ImageFile::readBytes(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
+                          std::string& error) {
+    std::error_code code;
+    const auto size = std::filesystem::file_size(path, code);
+    if (code) {
+        error = code.message();
+        return false;
+    }
+    if (size > maxBytes) {
+        error = "file of " + std::to_string(size) + " bytes is over the limit of " + std::to_string(maxBytes);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    bytes.resize(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        error = "cannot read the file";
+        return false;
+    }
+    return true;
 }
 
 std::optional<RgbaImage> ImageFile::decode(std::span<const uint8_t> bytes,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/formats/EncipheredImage.h"
 #include "engine/formats/ImageLimits.h"
@@ -28,6 +29,12 @@ public:
     // missing, of another format than its name claims, over the limits or broken (logged the first
     // time for each path).
     [[nodiscard]] static std::optional<RgbaImage> load(const std::string& path);
+    // The same within `limits`, logging nothing: `error` gets the reason. Safe on any thread.
+    [[nodiscard]] static std::optional<RgbaImage> read(const std::string& path, const ImageLimits& limits,
+                                                       std::string& error);
+    // The whole file when it is no larger than `maxBytes`; false with `error` set otherwise. Any thread.
+    static bool readBytes(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
+                          std::string& error);
     // Decodes PNG or JPEG bytes whose format is `claimed` (any of the two when not given) within
     // `limits`; nothing, with `error` set to one line, otherwise.
     [[nodiscard]] static std::optional<RgbaImage> decode(std::span<const uint8_t> bytes,

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -45,19 +44,24 @@ bool endsWith(const std::string& text, const std::string& suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-std::optional<RgbaImage> loadEnciphered(const std::string& path, const TextureKey& key) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        log("texture: cannot open '%s'", path.c_str());
+// `opened` tells a file that cannot be read from one that does not decipher.
+std::optional<RgbaImage> readEnciphered(const std::string& path, const TextureKey& key,
+                                        const ImageLimits& limits, std::string& error, bool& opened) {
+    std::vector<uint8_t> bytes;
+    opened = ImageFile::readBytes(path, std::numeric_limits<uint64_t>::max(), bytes, error);
+    if (!opened)
         return std::nullopt;
-    }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
+    return EncipheredImage::decode(bytes, key, &error, limits);
+}
+
+std::optional<RgbaImage> loadEnciphered(const std::string& path, const TextureKey& key) {
     std::string error;
-    std::optional<RgbaImage> image = EncipheredImage::decode(bytes, key, &error, ImageFile::limits());
-    if (!image) {
+    bool opened = false;
+    std::optional<RgbaImage> image = readEnciphered(path, key, ImageFile::limits(), error, opened);
+    if (!opened)
+        log("texture: cannot open '%s'", path.c_str());
+    else if (!image)
         log("texture: cannot decipher '%s': %s", path.c_str(), error.c_str());
-    }
     return image;
 }
 
@@ -65,8 +69,20 @@ std::optional<RgbaImage> loadEnciphered(const std::string& path, const TextureKe
 
 Texture2D* Texture2D::createWithFile(const std::string& path, const TextureKey& key) {
     const std::optional<RgbaImage> image =
-        endsWith(path, ".pvr.ccz") ? loadEnciphered(path, key) : ImageFile::load(path);
+        isEncipheredFile(path) ? loadEnciphered(path, key) : ImageFile::load(path);
     return image ? createWithImage(*image, path) : nullptr;
+}
+
+bool Texture2D::isEncipheredFile(const std::string& path) {
+    return endsWith(path, ".pvr.ccz");
+}
+
+std::optional<RgbaImage> Texture2D::decodeFile(const std::string& path, const TextureKey& key,
+                                               const ImageLimits& limits) {
+    std::string error;
+    bool opened = false;
+    return isEncipheredFile(path) ? readEnciphered(path, key, limits, error, opened)
+                                  : ImageFile::read(path, limits, error);
 }
 
 Texture2D* Texture2D::createWithImage(const RgbaImage& image, const std::string& path) {

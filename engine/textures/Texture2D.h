@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -18,6 +19,12 @@ class Texture2D : public Ref {
 public:
     // From a PNG or JPEG file, or a ".pvr.ccz" file deciphered with `key`. Null (one log line) on failure.
     [[nodiscard]] static Texture2D* createWithFile(const std::string& path, const TextureKey& key);
+    // The pixels createWithFile would upload, within `limits`; nothing for a missing or broken file. Logs
+    // nothing and touches no engine state, so any thread may call it (the texture preloader's workers).
+    [[nodiscard]] static std::optional<RgbaImage> decodeFile(const std::string& path, const TextureKey& key,
+                                                             const ImageLimits& limits);
+    // Whether `path` names a ".pvr.ccz" file, which only the texture key opens.
+    [[nodiscard]] static bool isEncipheredFile(const std::string& path);
     // From pixels already in memory; `path` only names it. Null (one log line) for an empty image.
     [[nodiscard]] static Texture2D* createWithImage(const RgbaImage& image, const std::string& path = "");
     // An empty texture the renderer can draw into (RenderTexture). Null (one log line) for a bad size.

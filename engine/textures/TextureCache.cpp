@@ -37,6 +37,13 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     return texture;
 }
 
+void TextureCache::addTexture(const std::string& fileName, Texture2D* texture) {
+    if (!texture || fileName.empty())
+        return;
+    if (textures_.emplace(fullPathForFilename(fileName), texture).second)
+        texture->setFileName(fileName);
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& fileName) const {
     const auto found = textures_.find(fullPathForFilename(fileName));
     return found == textures_.end() ? nullptr : found->second.get();

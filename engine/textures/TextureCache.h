@@ -27,6 +27,9 @@ public:
 
     // The texture of `fileName`, loaded on first use; null (one log line) when missing or broken.
     Texture2D* addImage(const std::string& fileName);
+    // Caches `texture`, made elsewhere from the file `fileName` resolves to (the texture preloader), as
+    // addImage would have; a texture already cached under that name stays.
+    void addTexture(const std::string& fileName, Texture2D* texture);
     // The cached texture of `fileName` (resolved like addImage), or null; never loads.
     [[nodiscard]] Texture2D* getTextureForKey(const std::string& fileName) const;
     // Forgets `texture`; nodes still showing it keep it alive.

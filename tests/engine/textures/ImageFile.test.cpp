@@ -1,5 +1,8 @@
 #include "engine/textures/ImageFile.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -72,6 +75,40 @@ TEST_F(ImageFileTest, APictureDecodesOnlyInTheFormatItsNameClaims) {
             EXPECT_EQ(image->height, 4);
         } else {
             EXPECT_EQ(countLogged(c.refusal), 1);
+        }
+    }
+}
+
+// Files from outside the pack may be paletted or without alpha; every layout comes out as straight RGBA.
+TEST_F(ImageFileTest, EveryPngLayoutDecodesToTheSameRgba) {
+    const SDL_Color orange{250, 120, 10, 255};
+    struct Case {
+        const char* name;
+        Uint32 format;
+    };
+    const Case cases[] = {
+        {"paletted", SDL_PIXELFORMAT_INDEX8},
+        {"rgb", SDL_PIXELFORMAT_RGB24},
+        {"rgba", SDL_PIXELFORMAT_RGBA32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, c.format);
+        ASSERT_NE(surface, nullptr);
+        if (surface->format->palette)
+            SDL_SetPaletteColors(surface->format->palette, &orange, 0, 1);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, orange.r, orange.g, orange.b, 255));
+        const std::string path = writableDir() + c.name + ".png";
+        ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+        const std::optional<RgbaImage> image = ImageFile::load(path);
+        ASSERT_TRUE(image.has_value());
+        ASSERT_EQ(image->pixels.size(), 5u * 3u * 4u);
+        for (std::size_t at = 0; at < image->pixels.size(); at += 4) {
+            EXPECT_EQ(image->pixels[at], orange.r);
+            EXPECT_EQ(image->pixels[at + 1], orange.g);
+            EXPECT_EQ(image->pixels[at + 2], orange.b);
+            EXPECT_EQ(image->pixels[at + 3], 255);
         }
     }
 }

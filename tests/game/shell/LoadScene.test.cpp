@@ -1,5 +1,6 @@
 #include "shell/LoadScene.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/automation/SceneDumper.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 #include "game/shell/ShellFixture.h"
 #include "shell/LoadingGroups.h"
 #include "support/LoopbackHttpServer.h"
@@ -123,4 +125,52 @@ TEST_F(LoadSceneTest, TheHomeScreenFollowsOnTheSameTimelineWhateverTheNetwork) {
         step(0.6f);
         EXPECT_EQ(presentedClass(), "HomeScene") << c.network << ": home by 2.7 s";
     }
+}
+
+// Pictures decode on workers from the first frame; a broken sheet still fails as it did when the tick
+// decoded it: its log line, no frames, no texture left in the cache, and the rest of its group loaded.
+TEST_F(LoadSceneTest, ABrokenSheetFailsAloneAsItAlwaysHas) {
+    struct Case {
+        const char* brokenFile;
+        const char* sheet;
+        const char* texture;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"HardUpdate1/Prin9_Japan.pvr.ccz", "HardUpdate1/Prin9_Japan.plist",
+         "HardUpdate1/Prin9_Japan.pvr.ccz", "sprite frames: no texture 'HardUpdate1/Prin9_Japan.pvr.ccz'"},
+        {"HardUpdate1/Prin8_Indo.plist", "HardUpdate1/Prin8_Indo.plist", "HardUpdate1/Prin8_Indo.pvr.ccz",
+         "sprite frames: cannot read sheet 'HardUpdate1/Prin8_Indo.plist'"},
+    };
+    serveManifestFrom("http://127.0.0.1:1/project.manifest");
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brokenFile);
+        frames->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        writeFile(std::string("front/") + c.brokenFile, "garbage");
+        start();
+        step(0.2f);
+        ASSERT_EQ(scene_->getStep(), LoadScene::kFinishingStep + 1);
+        EXPECT_TRUE(logged(c.logLine));
+        EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(c.sheet));
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(c.texture), nullptr);
+        for (const char* sheet : {"HardUpdate1/Prin12_Portu.plist", "HardUpdate1/Prin15_Spain.plist",
+                                  "Loading/plistEasy/Doll3.plist"})
+            EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(sheet)) << sheet;
+        std::filesystem::remove(writableDir() + "front/" + c.brokenFile);
+    }
+}
+
+TEST_F(LoadSceneTest, LeavingBeforeTheLastTickStopsTheDecoding) {
+    serveManifestFrom("http://127.0.0.1:1/project.manifest");
+    const engine::RefPtr<LoadScene> left(start());
+    Director::getInstance()->runWithScene(engine::Scene::create());
+    step(0.2f);
+    EXPECT_LT(scene_->getStep(), LoadScene::kFinishingStep);
+    EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+        "Loading/plistEasy/Doll3.plist"));
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("Loading/plistEasy/Doll3.pvr.ccz"),
+              nullptr)
+        << "what was decoded ahead went with the scene";
 }

@@ -1,5 +1,7 @@
 #include "shell/MyLoadingInGame.h"
 
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/shell/SelectionFixture.h"
 #include "shell/AudioManager.h"
@@ -99,4 +101,17 @@ TEST_F(MyLoadingInGameTest, HardestPlaysTheHardMusic) {
         ASSERT_EQ(musicPlayed().size(), 1u);
         EXPECT_EQ(musicPlayed()[0].path, "Music/hard.mp3");
     }
+}
+
+TEST_F(MyLoadingInGameTest, LeavingBeforeHalfwayLoadsNoSheetAndStopsTheDecoding) {
+    MyLoadingInGame* overlay = enterOverlay();
+    overlay->loadingEasy();
+    step(0.1f);
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    step(1.f);
+    EXPECT_FALSE(logged("LOADING"));
+    EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+        "Loading/plistEasy/NoEnDoll0.plist"));
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("Loading/plistEasy/NoEnDoll0.png"),
+              nullptr);
 }

@@ -1,0 +1,146 @@
+#include "engine/textures/TexturePreloader.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/render/RenderFixture.h"
+#include "engine/textures/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+const TextureKey kPackKey{{0x11111111u, 0x22222222u, 0x33333333u, 0x44444444u}};
+const TextureKey kOtherKey{{1u, 2u, 3u, 4u}};
+
+}  // namespace
+
+class TexturePreloaderTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        useKey(kPackKey);
+    }
+
+    static TextureCache& cache() { return *TextureCache::getInstance(); }
+
+    static void useKey(const TextureKey& key) {
+        for (int i = 0; i < 4; ++i)
+            cache().setTextureKey(i, key.parts[static_cast<std::size_t>(i)]);
+    }
+
+    // A ".pvr.ccz" file of a 6 × 4 picture enciphered with `key`.
+    std::string writeEnciphered(const std::string& name, const TextureKey& key) const {
+        const RgbaImage image{6, 4, std::vector<uint8_t>(6 * 4 * 4, 90)};
+        const std::vector<uint8_t> bytes = EncipheredImage::encode(image, key);
+        std::ofstream(writableDir() + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return name;
+    }
+
+    // Runs frames until the workers' pictures are uploaded (texture memory reaches `bytes`), as the
+    // frames of a loading screen would; gives up after a few seconds of waiting.
+    void framesUntilUploaded(std::size_t bytes) {
+        for (int frame = 0; frame < 2000 && Texture2D::getBytesAlive() < bytes; ++frame) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_GE(Texture2D::getBytesAlive(), bytes) << "the workers never finished";
+    }
+};
+
+TEST_F(TexturePreloaderTest, DeliversWhatTheCacheWouldHaveLoaded) {
+    struct Case {
+        const char* name;
+        int workers;
+        bool framesFirst;  // the workers' results come back through frames before the tick asks
+    };
+    const Case cases[] = {
+        {"no workers: decoded at deliver", 0, false},
+        {"asked before any frame: waits for the workers", 2, false},
+        {"uploaded in the frames before", 2, true},
+    };
+    const std::string png = writeQuartersPng();
+    const std::string enciphered = writeEnciphered("sheet.pvr.ccz", kPackKey);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache().removeAllTextures();
+        AutoreleasePool::getInstance().drain();
+        const std::size_t before = Texture2D::getBytesAlive();
+        TexturePreloader preloader(c.workers);
+        preloader.preload(png, kPackKey);
+        preloader.preload(enciphered, kPackKey);
+        preloader.preload(png, kPackKey);  // queued once
+        EXPECT_EQ(preloader.getPendingCount(), 2u);
+        if (c.framesFirst) {
+            framesUntilUploaded(before + (40 * 40 + 6 * 4) * 4);
+            EXPECT_EQ(cache().getTextureCount(), 0u) << "nothing reaches the cache before its tick";
+        }
+        EXPECT_TRUE(preloader.deliver(png));
+        EXPECT_TRUE(preloader.deliver(enciphered));
+        EXPECT_EQ(preloader.getPendingCount(), 0u);
+        Texture2D* picture = cache().getTextureForKey(png);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getContentSize(), Size(40, 40));
+        EXPECT_EQ(picture->getFileName(), png);
+        EXPECT_NE(picture->getSdlTexture(), nullptr);
+        ASSERT_NE(cache().getTextureForKey(enciphered), nullptr);
+        EXPECT_EQ(cache().getTextureForKey(enciphered)->getContentSize(), Size(6, 4));
+        EXPECT_EQ(cache().addImage(png), picture) << "the cache loads it no second time";
+        EXPECT_FALSE(preloader.deliver(png)) << "delivered once";
+    }
+}
+
+TEST_F(TexturePreloaderTest, FilesThatDoNotDecodeAreLeftToTheCacheAndItsLog) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* content;  // null: write an enciphered picture instead
+        TextureKey preloadKey;
+        bool loads;  // by the cache itself, afterwards
+    };
+    const Case cases[] = {
+        {"missing", "missing.jpg", "", kPackKey, false},
+        {"not a picture", "broken.png", "this is not a png", kPackKey, false},
+        {"broken enciphered", "broken.pvr.ccz", "garbage", kPackKey, false},
+        {"queued with another key than the cache's", "sheet.pvr.ccz", nullptr, kOtherKey, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.content)
+            writeEnciphered(c.file, kPackKey);
+        else if (*c.content)
+            writeFile(c.file, c.content);
+        const int linesBefore = countLogged(c.file);
+        {
+            TexturePreloader preloader(2);
+            preloader.preload(c.file, c.preloadKey);
+            EXPECT_FALSE(preloader.deliver(c.file));
+        }
+        EXPECT_EQ(countLogged(c.file), linesBefore) << "workers log nothing";
+        Texture2D* texture = cache().addImage(c.file);
+        if (!c.loads) {
+            EXPECT_EQ(texture, nullptr);
+            EXPECT_EQ(countLogged(c.file), linesBefore + 1) << "the cache's one line, as ever";
+        } else {
+            ASSERT_NE(texture, nullptr) << "loaded again with the cache's own key";
+            EXPECT_EQ(texture->getContentSize(), Size(6, 4));
+        }
+    }
+}
+
+TEST_F(TexturePreloaderTest, GoingAwayWithWorkLeftStopsCleanly) {
+    std::vector<std::string> files;
+    for (int index = 0; index < 24; ++index)
+        files.push_back(writeQuartersPng("picture" + std::to_string(index) + ".png"));
+    {
+        TexturePreloader preloader(3);
+        for (const std::string& file : files)
+            preloader.preload(file, kPackKey);
+        frames(1);
+    }
+    // Uploads the workers posted before the end find nothing to do.
+    frames(3);
+    EXPECT_EQ(cache().getTextureCount(), 0u);
+}
