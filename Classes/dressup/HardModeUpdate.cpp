@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dressup/HardListPrincess.h"
+#include "dressup/PrincessSheet.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -11,7 +12,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
-#include "engine/layout/CsbReader.h"
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FileUtils.h"
@@ -260,7 +260,7 @@ void HardModeUpdate::shuffleOnce() {
 void HardModeUpdate::removePlist() {
     engine::log("REMOVE PLIST");
     for (const std::string& name : princesses)
-        removePlistByName("HardUpdate1/" + name + "/" + name + ".plist");
+        removePlistByName(PrincessSheet::fileFor(name));
 }
 
 void HardModeUpdate::removePlistByName(const std::string& plistFile) {
@@ -294,8 +294,8 @@ void HardModeUpdate::choosePrincess() {
 }
 
 bool HardModeUpdate::loadLayout() {
-    layout =
-        engine::CsbReader::createNode(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName));
+    PrincessSheet::add(princessName);
+    layout = PrincessSheet::createLayout(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName));
     if (!layout) {
         engine::log("hardest: no layout for %s; only the menu leads on", princessName.c_str());
         return false;

@@ -18,7 +18,8 @@ class Touch;
 // one piece at a time is presented under a dim veil with a turning light; the child drags pieces back onto
 // her. The princess's layout file holds everything: "nen" (background), "body", "rem" (the veil),
 // "spLight", "Pieces" (the dressed pieces in place), "PiecesMove" (the same pieces, waiting) and
-// "NodePar" (hint sparkles for the tagged pieces).
+// "NodePar" (hint sparkles for the tagged pieces); her body and pieces are frames of her sheet, added just
+// before the layout is read (PrincessSheet).
 class HardModeUpdate : public AdsScene {
 public:
     static constexpr int kPrincessCount = 18;

@@ -54,25 +54,28 @@ private:
 
 }  // namespace
 
-Node* CsbReader::createNode(const std::string& file) {
+std::optional<CsbNodeData> CsbReader::readData(const std::string& file) {
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(file)) {
         log("csb: cannot find %s", file.c_str());
-        return nullptr;
+        return std::nullopt;
     }
     // Not read at all when it is too big: a layout is a few kilobytes.
     if (files->getFileSize(file) > static_cast<long long>(CsbFile::kMaxFileBytes)) {
         log("csb: %s is broken: larger than %zu bytes", file.c_str(), CsbFile::kMaxFileBytes);
-        return nullptr;
+        return std::nullopt;
     }
     const std::string bytes = files->getStringFromFile(file);
     std::string error;
-    const std::optional<CsbNodeData> root = CsbFile::decode(bytes, &error);
-    if (!root) {
+    std::optional<CsbNodeData> root = CsbFile::decode(bytes, &error);
+    if (!root)
         log("csb: %s is broken: %s", file.c_str(), error.c_str());
-        return nullptr;
-    }
-    return createNodeFromData(*root, file);
+    return root;
+}
+
+Node* CsbReader::createNode(const std::string& file) {
+    const std::optional<CsbNodeData> root = readData(file);
+    return root ? createNodeFromData(*root, file) : nullptr;
 }
 
 Node* CsbReader::createNodeFromData(const CsbNodeData& root, const std::string& source) {

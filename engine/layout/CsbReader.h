@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/formats/CsbNodeData.h"
@@ -17,6 +18,9 @@ public:
     // The root node of the layout `file` (a name the file utilities find), autoreleased. A missing,
     // truncated or malformed file logs one line and gives null.
     [[nodiscard]] static Node* createNode(const std::string& file);
+    // The decoded tree of the layout `file`, for a caller that adjusts it before building; nothing (logged
+    // as createNode does) when missing, truncated or malformed.
+    [[nodiscard]] static std::optional<CsbNodeData> readData(const std::string& file);
     // The root node of an already decoded layout; `source` only names it in log lines.
     [[nodiscard]] static Node* createNodeFromData(const CsbNodeData& root, const std::string& source = "");
 };

@@ -1,6 +1,6 @@
 // Hardest mode's part of the generated asset pack, read back the way the game reads it: the princess
-// layouts through the engine's layout reader, the files they name, where their waiting pieces stand on
-// each screen shape, and one princess dressed in the real scene.
+// layouts through the engine's layout reader with their sheets, the files and frames they name, where their
+// waiting pieces stand on each screen shape, and one princess dressed in the real scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "dressup/HardModeUpdate.h"
+#include "dressup/PrincessSheet.h"
 #include "engine/formats/CsbFile.h"
-#include "engine/layout/CsbReader.h"
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/SpriteFrame.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/Texture2D.h"
 #include "game/puzzle/PuzzleFixture.h"
 #include "services/ZorvikManager.h"
 #include "shell/AudioManager.h"
@@ -33,6 +36,9 @@ constexpr float kLayoutHeight = 750.f;
 constexpr float kHeights[] = {601.f, 750.f, 1001.f};
 // The picker's list button sits in the top-left corner, the menu button in the top-right one.
 constexpr float kCornerButton = 160.f;
+// How much bigger than her pictures together a princess's sheet may be: room between frames and at the
+// ragged edge of the packing, no power-of-two rounding.
+constexpr float kTightSheet = 1.3f;
 constexpr const char* kSceneNodes[] = {"nen", "body", "rem", "spLight", "Pieces", "PiecesMove", "NodePar"};
 
 std::string layoutFile(const std::string& princess) {
@@ -47,17 +53,18 @@ CsbNodeData decoded(const std::string& princess) {
     return layout.value_or(CsbNodeData{});
 }
 
-void collectFiles(const CsbNodeData& node, std::set<std::string>& files) {
+// The files and the sheet frames a layout names.
+void collectPictures(const CsbNodeData& node, std::set<std::string>& files, std::set<std::string>& frames) {
     for (const engine::CsbImage* image : {&node.image, &node.pressedImage, &node.disabledImage}) {
-        EXPECT_NE(image->source, engine::CsbImage::Source::Frame)
-            << node.name << " needs a sheet loaded first";
         if (image->source == engine::CsbImage::Source::File)
             files.insert(image->name);
+        else if (image->source == engine::CsbImage::Source::Frame)
+            frames.insert(image->name);
     }
     if (!node.particleFile.empty())
         files.insert(node.particleFile);
     for (const CsbNodeData& child : node.children)
-        collectFiles(child, files);
+        collectPictures(child, files, frames);
 }
 
 std::vector<std::string> namesOf(const Node* group) {
@@ -124,7 +131,8 @@ const Layering kLayering[] = {
 class HardestAssetPack : public PuzzleFixture {
 protected:
     engine::RefPtr<Node> load(const std::string& princess) {
-        return engine::RefPtr<Node>(engine::CsbReader::createNode(layoutFile(princess)));
+        PrincessSheet::add(princess);
+        return engine::RefPtr<Node>(PrincessSheet::createLayout(layoutFile(princess)));
     }
 };
 
@@ -160,8 +168,33 @@ TEST_F(HardestAssetPack, EveryFileALayoutNamesIsInThePackAndAPieceWaitsAsItSits)
     for (const std::string& princess : AudioManager::princessFolderNames()) {
         SCOPED_TRACE(princess);
         const CsbNodeData layout = decoded(princess);
-        std::set<std::string> files = {"HardUpdate1/" + princess + "/body.png"};
-        collectFiles(layout, files);
+        std::set<std::string> files = {"HardUpdate1/" + princess + "/body.png"}, frames;
+        collectPictures(layout, files, frames);
+        EXPECT_FALSE(frames.empty()) << "her body and pieces come from her sheet";
+        PrincessSheet::add(princess);
+        std::set<const engine::Texture2D*> textures;
+        float framesArea = 0;
+        std::vector<Rect> placed;
+        for (const std::string& frame : frames) {
+            const engine::SpriteFrame* inSheet =
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+            ASSERT_NE(inSheet, nullptr) << frame << " is not in " << PrincessSheet::fileFor(princess);
+            textures.insert(inSheet->getTexture());
+            framesArea += inSheet->getRect().size.width * inSheet->getRect().size.height;
+            for (const Rect& other : placed)
+                EXPECT_FALSE(other.intersectsRect(inSheet->getRect())) << frame << " overlaps another frame";
+            placed.push_back(inSheet->getRect());
+            // The file of the frame's name stands in when the sheet is missing: the same picture.
+            const engine::RgbaImage file = packfiles::loadImage(frame);
+            EXPECT_EQ(inSheet->getOriginalSize(),
+                      engine::Size(static_cast<float>(file.width), static_cast<float>(file.height)))
+                << frame;
+        }
+        ASSERT_EQ(textures.size(), 1u) << "one texture for all her pictures";
+        const engine::Texture2D* texture = *textures.begin();
+        EXPECT_LE(static_cast<float>(texture->getPixelsWidth() * texture->getPixelsHeight()),
+                  kTightSheet * framesArea)
+            << "her sheet is packed tight";
         for (const std::string& file : files)
             EXPECT_TRUE(std::filesystem::is_regular_file(packfiles::kResources + file)) << file;
         const auto group = [&](const char* name) {

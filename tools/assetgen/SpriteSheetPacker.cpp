@@ -94,18 +94,59 @@ std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::pack() const {
         engine::log("assetgen: a sprite sheet without frames");
         return std::nullopt;
     }
+    if (sizing_ == SheetSizing::Tight)
+        return packTight();
     for (const auto& [width, height] : candidateSizes(maxSide_)) {
         std::optional<std::vector<Placement>> placements = placeAll(width, height);
         if (!placements)
             continue;
-        Sheet sheet{{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4)},
-                    std::move(*placements)};
-        for (const Placement& placement : sheet.frames)
-            blit(sheet.texture, frames_.at(placement.name), placement.x, placement.y);
-        return sheet;
+        return drawn(width, height, std::move(*placements));
     }
     engine::log("assetgen: %zu sprite frames do not fit in %dx%d", frames_.size(), maxSide_, maxSide_);
     return std::nullopt;
+}
+
+std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::packTight() const {
+    int widest = 0;
+    for (const auto& [name, image] : frames_)
+        widest = std::max(widest, image.width + padding_);
+    // Every width from the widest frame up, in steps small against a frame, packed as high as allowed;
+    // the box the frames then take is the candidate, and the smallest box wins.
+    constexpr int kWidthStep = 8;
+    std::optional<std::vector<Placement>> best;
+    long long bestArea = 0;
+    int bestWidth = 0, bestHeight = 0;
+    for (int width = widest; width <= maxSide_; width += kWidthStep) {
+        std::optional<std::vector<Placement>> placements = placeAll(width, maxSide_);
+        if (!placements)
+            continue;
+        int usedWidth = 0, usedHeight = 0;
+        for (const Placement& placement : *placements) {
+            usedWidth = std::max(usedWidth, placement.x + placement.width);
+            usedHeight = std::max(usedHeight, placement.y + placement.height);
+        }
+        const long long area = static_cast<long long>(usedWidth) * usedHeight;
+        if (!best || area < bestArea) {
+            best = std::move(placements);
+            bestArea = area;
+            bestWidth = usedWidth;
+            bestHeight = usedHeight;
+        }
+    }
+    if (!best) {
+        engine::log("assetgen: %zu sprite frames do not fit in %dx%d", frames_.size(), maxSide_, maxSide_);
+        return std::nullopt;
+    }
+    return drawn(bestWidth, bestHeight, std::move(*best));
+}
+
+SpriteSheetPacker::Sheet SpriteSheetPacker::drawn(int width, int height,
+                                                  std::vector<Placement> placements) const {
+    Sheet sheet{{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4)},
+                std::move(placements)};
+    for (const Placement& placement : sheet.frames)
+        blit(sheet.texture, frames_.at(placement.name), placement.x, placement.y);
+    return sheet;
 }
 
 std::string SpriteSheetPacker::plistFor(const Sheet& sheet, const std::string& textureFileName) const {

@@ -13,6 +13,10 @@ namespace assetgen {
 // How a sheet's texture is stored: a plain PNG or the enciphered ".pvr.ccz" container.
 enum class SheetTexture { Png, Enciphered };
 
+// How big a sheet's texture is: the smallest power of two that holds the frames, or just the box they
+// take at the width that needs the least area.
+enum class SheetSizing { PowerOfTwo, Tight };
+
 // Packs named frames into one texture and writes it with its property list in the common sprite-sheet
 // layout (format 2, untrimmed, unrotated frames), listed in name order.
 class SpriteSheetPacker {
@@ -34,12 +38,14 @@ public:
     // in powers of two up to `maxSide`.
     explicit SpriteSheetPacker(int padding = 2, int maxSide = 2048);
 
+    void setSizing(SheetSizing sizing) { sizing_ = sizing; }
+
     // Adds a frame; an empty picture or a name already added is logged and dropped.
     void add(const std::string& name, engine::RgbaImage image);
     [[nodiscard]] std::size_t frameCount() const { return frames_.size(); }
 
-    // The smallest power-of-two texture that holds every frame, or nothing (logged) when there are no
-    // frames or they do not fit in maxSide × maxSide.
+    // The smallest texture (of the sizing's kind) that holds every frame, or nothing (logged) when there are
+    // no frames or they do not fit in maxSide × maxSide.
     [[nodiscard]] std::optional<Sheet> pack() const;
 
     // Packs, then writes `plistPath` (ending in ".plist") and its texture beside it under the same name
@@ -49,10 +55,13 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::vector<Placement>> placeAll(int width, int height) const;
+    [[nodiscard]] std::optional<Sheet> packTight() const;
+    [[nodiscard]] Sheet drawn(int width, int height, std::vector<Placement> placements) const;
     [[nodiscard]] std::string plistFor(const Sheet& sheet, const std::string& textureFileName) const;
 
     int padding_;
     int maxSide_;
+    SheetSizing sizing_ = SheetSizing::PowerOfTwo;
     std::map<std::string, engine::RgbaImage> frames_;
 };
 

@@ -1,6 +1,7 @@
 #include "families/HardestAssets.h"
 
 #include "PngWriter.h"
+#include "SpriteSheetPacker.h"
 #include "effects/ParticlePlist.h"
 #include "engine/base/Log.h"
 #include "engine/formats/CsbFile.h"
@@ -32,9 +33,16 @@ bool writePrincess(GenerationContext& context, const Princess& princess) {
     ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, "nen_side"),
                            SettingPainter::sideStrip(setting));
     ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, "body"), art.body.image);
-    for (std::size_t i = 0; i < princess.pieces.size(); ++i)
-        ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, princess.pieces[i].name),
-                               art.pieces[i].image);
+    SpriteSheetPacker sheet;
+    sheet.setSizing(SheetSizing::Tight);
+    sheet.add(Princesses::pictureFile(princess, "body"), art.body.image);
+    for (std::size_t i = 0; i < princess.pieces.size(); ++i) {
+        const std::string file = Princesses::pictureFile(princess, princess.pieces[i].name);
+        ok &= PngWriter::write(context.output, file, art.pieces[i].image);
+        sheet.add(file, art.pieces[i].image);
+    }
+    ok &= sheet.write(context.output, Princesses::sheetFile(princess), SheetTexture::Enciphered,
+                      context.settings.textureKey);
     return ok;
 }
 

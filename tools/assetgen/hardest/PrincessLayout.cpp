@@ -1,6 +1,7 @@
 #include "hardest/PrincessLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "hard/WaitingPlaces.h"
@@ -27,23 +28,29 @@ engine::CsbNodeData node(const std::string& name) {
     return data;
 }
 
-engine::CsbNodeData sprite(const std::string& name, int tag, const std::string& file,
-                           const engine::Vec2& at) {
+engine::CsbNodeData sprite(const std::string& name, int tag, engine::CsbImage image, const engine::Vec2& at) {
     engine::CsbNodeData data = node(name);
     data.className = "Sprite";
     data.tag = tag;
-    data.image = engine::CsbImage::file(file);
+    data.image = std::move(image);
     data.position = at;
     return data;
+}
+
+// A picture of her sheet; its frame has the name of the file that stands in when the sheet is missing.
+engine::CsbImage sheetFrame(const Princess& princess, const std::string& picture) {
+    return engine::CsbImage::frame(Princesses::pictureFile(princess, picture));
 }
 
 // The setting, drawn under everything; its child is the strip the game copies to widen it, hidden in
 // place (where the game puts the copies) so it never covers a waiting piece.
 engine::CsbNodeData background(const Princess& princess) {
-    engine::CsbNodeData nen = sprite("nen", -1, Princesses::pictureFile(princess, "nen"),
-                                     engine::Vec2(PrincessLayout::kWidth / 2, PrincessLayout::kHeight / 2));
+    engine::CsbNodeData nen =
+        sprite("nen", -1, engine::CsbImage::file(Princesses::pictureFile(princess, "nen")),
+               engine::Vec2(PrincessLayout::kWidth / 2, PrincessLayout::kHeight / 2));
     engine::CsbNodeData strip =
-        sprite("Sprite_1", -1, Princesses::pictureFile(princess, "nen_side"), kLeftStripCentre);
+        sprite("Sprite_1", -1, engine::CsbImage::file(Princesses::pictureFile(princess, "nen_side")),
+               kLeftStripCentre);
     strip.rotation = 90.f;
     strip.visible = false;
     nen.children.push_back(strip);
@@ -110,17 +117,17 @@ std::optional<engine::CsbNodeData> PrincessLayout::build(const Princess& princes
     engine::CsbNodeData root = node(princess.name);
     root.size = engine::Size(kWidth, kHeight);
     root.children.push_back(background(princess));
-    root.children.push_back(sprite("body", -1, Princesses::pictureFile(princess, "body"),
+    root.children.push_back(sprite("body", -1, sheetFrame(princess, "body"),
                                    DollArtwork::toLayout(art.body.centreX, art.body.centreY)));
     engine::CsbNodeData dressed = node("Pieces"), waiting = node("PiecesMove"), hints = node("NodePar");
     int nextTag = 1;
     for (std::size_t i = 0; i < princess.pieces.size(); ++i) {
         const PrincessPiece& piece = princess.pieces[i];
         const int tag = piece.hinted ? nextTag++ : 0;
-        const std::string file = Princesses::pictureFile(princess, piece.name);
+        const engine::CsbImage picture = sheetFrame(princess, piece.name);
         const engine::Vec2 home = DollArtwork::toLayout(art.pieces[i].centreX, art.pieces[i].centreY);
-        dressed.children.push_back(sprite(piece.name, tag, file, home));
-        waiting.children.push_back(sprite(piece.name, tag, file, (*places)[i]));
+        dressed.children.push_back(sprite(piece.name, tag, picture, home));
+        waiting.children.push_back(sprite(piece.name, tag, picture, (*places)[i]));
         if (!piece.hinted)
             continue;
         engine::CsbNodeData hint = node("par_" + std::string(piece.name));
@@ -131,11 +138,11 @@ std::optional<engine::CsbNodeData> PrincessLayout::build(const Princess& princes
     }
     root.children.push_back(dressed);
     root.children.push_back(waiting);
-    engine::CsbNodeData veil =
-        sprite("rem", -1, PrincessLayout::kVeilFile, engine::Vec2(kWidth / 2, kHeight / 2));
+    engine::CsbNodeData veil = sprite("rem", -1, engine::CsbImage::file(PrincessLayout::kVeilFile),
+                                      engine::Vec2(kWidth / 2, kHeight / 2));
     root.children.push_back(veil);
-    engine::CsbNodeData light =
-        sprite("spLight", -1, PrincessLayout::kLightFile, engine::Vec2(kWidth / 2, kHeight / 2));
+    engine::CsbNodeData light = sprite("spLight", -1, engine::CsbImage::file(PrincessLayout::kLightFile),
+                                       engine::Vec2(kWidth / 2, kHeight / 2));
     light.opacity = 0;
     root.children.push_back(light);
     root.children.push_back(hints);

@@ -249,6 +249,10 @@ std::string Princesses::pictureFile(const Princess& princess, const std::string&
     return std::string("HardUpdate1/") + princess.name + "/" + picture + ".png";
 }
 
+std::string Princesses::sheetFile(const Princess& princess) {
+    return std::string("HardUpdate1/") + princess.name + "/" + princess.name + ".plist";
+}
+
 std::string Princesses::layoutFile(const Princess& princess) {
     return std::string("HardUpdate1/VexloUpdate1/") + princess.name + ".csb";
 }

@@ -44,6 +44,8 @@ public:
     // The eighteen, in the game's list order.
     [[nodiscard]] static const std::vector<Princess>& all();
     [[nodiscard]] static std::string pictureFile(const Princess& princess, const std::string& picture);
+    // Her sheet of the body and the pieces, whose frames are named like their files (pictureFile).
+    [[nodiscard]] static std::string sheetFile(const Princess& princess);
     [[nodiscard]] static std::string layoutFile(const Princess& princess);
 };
 

@@ -19,7 +19,9 @@ public:
     [[nodiscard]] static engine::RgbaImage background(Setting setting);
     // The picture the game turns a quarter and sets beside the setting on screens wider than it:
     // `background`'s sky and ground without its buildings, top to bottom along the strip's length.
-    static constexpr int kStripHeight = 200;
+    // The game centres the copies 100 left of the setting and 101 right of it, so a strip 202 across
+    // overlaps the setting by a pixel on both sides and no gap shows beside it.
+    static constexpr int kStripHeight = 202;
     [[nodiscard]] static engine::RgbaImage sideStrip(const engine::RgbaImage& background);
     // Where the strip's length starts, in rows of the background, as the game places it.
     static constexpr int kStripFirstRow = 116;
