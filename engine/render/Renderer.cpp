@@ -301,13 +301,22 @@ void Renderer::scaleDesignTargetToScreen() {
         return;
     SDL_Renderer* sdl = device_->getSdlRenderer();
     SDL_SetRenderTarget(sdl, nullptr);
-    // A window letterboxing its first size shows bars the copy does not reach.
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(sdl);
+    // A window letterboxing its first size shows bars the copy does not reach; otherwise it covers all.
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(sdl, &logicalWidth, &logicalHeight);
+    if (logicalWidth > 0) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(sdl);
+    }
+    // The design height is rounded up, so the target's last row may hang past the screen; a copy
+    // reaching past it would go through an extra surface, so it stops at the screen's edge.
+    const PixelRect screenSize = screenPixels();
     const float scale = Director::getInstance()->getScaleFactor();
-    const SDL_FRect whole{0.f, 0.f, static_cast<float>(designTargetSize_.w) * scale,
-                          static_cast<float>(designTargetSize_.h) * scale};
-    SDL_RenderCopyF(sdl, screen.target, nullptr, &whole);
+    const int shownRows = static_cast<int>(std::lround(static_cast<float>(screenSize.h) / scale));
+    const SDL_Rect shown{0, 0, designTargetSize_.w, std::min(designTargetSize_.h, shownRows)};
+    const SDL_Rect whole{0, 0, screenSize.w, screenSize.h};
+    SDL_RenderCopy(sdl, screen.target, &shown, &whole);
 }
 
 bool Renderer::repeatsLastFrame(const Pass& screen) const {
