@@ -100,8 +100,9 @@ struct Color4F {
     constexpr bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
-// How a drawn quad mixes with what is below it.
-enum class BlendMode { Normal, Additive };
+// How a drawn quad mixes with what is below it. Opaque replaces it: only for quads known to show fully
+// opaque pixels at full opacity, where it gives the same pixels as Normal for less work.
+enum class BlendMode { Normal, Additive, Opaque };
 
 // A 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
 struct AffineTransform {

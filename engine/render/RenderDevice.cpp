@@ -92,6 +92,10 @@ bool RenderDevice::tryRenderer(const RenderDeviceOptions& options, const char* n
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.width, options.height, flags);
     if (window_) {
+        // Without this SDL would show the software renderer's frames through a GL texture of its own
+        // where GL runs, an upload of the whole window per frame; without working GL it cannot anyway.
+        if (software)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, name);
         // Naming a driver turns SDL's own command batching off unless asked for.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/QuadCopy.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/textures/Texture2D.h"
@@ -18,6 +19,7 @@ namespace engine {
 struct Renderer::Pass {
     SDL_Texture* target = nullptr;  // null: the screen
     Mapping mapping;
+    PixelRect view;  // the pixels of the surface drawn
     std::optional<Color4B> clearColor;
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;  // in pixels
@@ -49,10 +51,33 @@ namespace {
 
 Renderer* currentRenderer = nullptr;
 
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kQuadVertices = 4;
+constexpr int kQuadIndexCount = 6;
+constexpr int kQuadIndices[kQuadIndexCount] = {0, 1, 2, 0, 2, 3};
 
-SDL_BlendMode toSdl(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+SDL_BlendMode toSdl(BlendMode blend, bool opaqueUnblended) {
+    switch (blend) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return opaqueUnblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        case BlendMode::Normal:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+// The quad's corners in order, two opposite corners first and third: the two triangles of kQuadIndices
+// then fill the axis-aligned rectangle between them.
+bool isAxisAlignedQuad(const SDL_Vertex* quad) {
+    const auto same = [](float a, float b) { return a == b; };
+    const SDL_FPoint& p0 = quad[0].position;
+    const SDL_FPoint& p1 = quad[1].position;
+    const SDL_FPoint& p2 = quad[2].position;
+    const SDL_FPoint& p3 = quad[3].position;
+    const bool bottomFirst = same(p0.y, p1.y) && same(p1.x, p2.x) && same(p2.y, p3.y) && same(p3.x, p0.x);
+    const bool sideFirst = same(p0.x, p1.x) && same(p1.y, p2.y) && same(p2.x, p3.x) && same(p3.y, p0.y);
+    return bottomFirst || sideFirst;
 }
 
 bool sameColor(const std::optional<Color4B>& a, const std::optional<Color4B>& b) {
@@ -97,6 +122,9 @@ Renderer::Renderer(RenderDevice* device)
 Renderer::~Renderer() {
     if (currentRenderer == this)
         currentRenderer = nullptr;
+    // A closed device took its textures with it.
+    if (designTarget_ && RenderDevice::getCurrent() == device_)
+        SDL_DestroyTexture(designTarget_);
 }
 
 Renderer* Renderer::getCurrent() {
@@ -118,6 +146,9 @@ void Renderer::beginFrame(const Color4B& clearColor) {
     screen.clearColor = clearColor;
     const Director* director = Director::getInstance();
     screen.mapping = Mapping{director->getScaleFactor(), director->getWinSize().height, true};
+    screen.target = nullptr;
+    screen.view = screenPixels();
+    aimScreenAtDesignTarget(screen);
     frameStats_ = RenderStats{};
 }
 
@@ -132,9 +163,7 @@ void Renderer::addTriangles(const Texture2D* texture, BlendMode blend, float glo
     if (clip >= 0 && (pass.clips[clip].w <= 0 || pass.clips[clip].h <= 0)) {
         return;
     }
-    pass.commands.push_back(Command{pass.layer, globalZ, texture, blend, clip,
-                                    static_cast<int>(pass.vertices.size()), vertexCount,
-                                    static_cast<int>(pass.indices.size()), indexCount});
+    const std::size_t firstVertex = pass.vertices.size();
     const Mapping& m = pass.mapping;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
@@ -143,13 +172,39 @@ void Renderer::addTriangles(const Texture2D* texture, BlendMode blend, float glo
                                            {v.color.r, v.color.g, v.color.b, v.color.a},
                                            {v.texCoord.x, v.texCoord.y}});
     }
+    if (fillShortcuts_ && isOutsideView(pass, clip, firstVertex)) {
+        pass.vertices.resize(firstVertex);
+        return;
+    }
+    pass.commands.push_back(Command{pass.layer, globalZ, texture, blend, clip, static_cast<int>(firstVertex),
+                                    vertexCount, static_cast<int>(pass.indices.size()), indexCount});
     pass.indices.insert(pass.indices.end(), indices, indices + indexCount);
-    if (softwareRasteriser_ && texture && vertexCount == 4)
+    if (softwareRasteriser_ && texture && vertexCount == kQuadVertices)
         nudgeQuarterTurnedQuad(&pass.vertices[pass.vertices.size() - 4]);
 }
 
+// Draws whose bounds miss every pixel centre of the surface, or of their clip, put nothing on it.
+bool Renderer::isOutsideView(const Pass& pass, int clip, std::size_t firstVertex) const {
+    float minX = pass.vertices[firstVertex].position.x;
+    float maxX = minX;
+    float minY = pass.vertices[firstVertex].position.y;
+    float maxY = minY;
+    for (std::size_t i = firstVertex + 1; i < pass.vertices.size(); ++i) {
+        const SDL_FPoint& p = pass.vertices[i].position;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const auto misses = [&](const PixelRect& area) {
+        return maxX <= static_cast<float>(area.x) || minX >= static_cast<float>(area.x + area.w) ||
+               maxY <= static_cast<float>(area.y) || minY >= static_cast<float>(area.y + area.h);
+    };
+    return misses(pass.view) || (clip >= 0 && misses(pass.clips[static_cast<std::size_t>(clip)]));
+}
+
 void Renderer::addQuad(const Texture2D* texture, BlendMode blend, float globalZ, const Vertex quad[4]) {
-    addTriangles(texture, blend, globalZ, quad, 4, kQuadIndices, 6);
+    addTriangles(texture, blend, globalZ, quad, kQuadVertices, kQuadIndices, kQuadIndexCount);
 }
 
 void Renderer::pushClip(const Rect& designRect) {
@@ -195,8 +250,73 @@ bool Renderer::endFrame(FrameDraw draw) {
     if (draw == FrameDraw::IfChanged)
         recordFrame(screen);
     submit(screen);
+    scaleDesignTargetToScreen();
     lastFrameStats_ = frameStats_;
     return true;
+}
+
+Renderer::PixelRect Renderer::screenPixels() const {
+    const Size frame = Director::getInstance()->getFrameSize();
+    return PixelRect{0, 0, static_cast<int>(std::lround(frame.width)),
+                     static_cast<int>(std::lround(frame.height))};
+}
+
+// The software rasteriser's cost follows the pixels it fills: a window larger than the design size is
+// drawn at the design size and scaled up in one copy.
+void Renderer::aimScreenAtDesignTarget(Pass& screen) {
+    SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
+    if (!sdl || !softwareRasteriser_ || !fillShortcuts_)
+        return;
+    SDL_SetRenderTarget(sdl, nullptr);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(sdl, &outputWidth, &outputHeight);
+    const Size design = Director::getInstance()->getWinSize();
+    const PixelRect size{0, 0, static_cast<int>(std::ceil(design.width)),
+                         static_cast<int>(std::ceil(design.height))};
+    if (outputWidth <= size.w && outputHeight <= size.h)
+        return;
+    if (!designTarget_ || !(designTargetSize_ == size)) {
+        if (designTarget_)
+            SDL_DestroyTexture(designTarget_);
+        // The window's own format lets the final copy scale without converting pixels.
+        designTarget_ = SDL_CreateTexture(sdl, SDL_GetWindowPixelFormat(device_->getWindow()),
+                                          SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+        designTargetSize_ = size;
+        if (!designTarget_) {
+            log("render: no design-size target (%dx%d): %s", size.w, size.h, SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(designTarget_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(designTarget_, SDL_ScaleModeLinear);
+    }
+    screen.target = designTarget_;
+    screen.mapping.scale = 1.f;
+    screen.view = size;
+}
+
+void Renderer::scaleDesignTargetToScreen() {
+    const Pass& screen = passes_.front();
+    if (!device_ || !screen.target)
+        return;
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_SetRenderTarget(sdl, nullptr);
+    // A window letterboxing its first size shows bars the copy does not reach; otherwise it covers all.
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(sdl, &logicalWidth, &logicalHeight);
+    if (logicalWidth > 0) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(sdl);
+    }
+    // The design height is rounded up, so the target's last row may hang past the screen; a copy
+    // reaching past it would go through an extra surface, so it stops at the screen's edge.
+    const PixelRect screenSize = screenPixels();
+    const float scale = Director::getInstance()->getScaleFactor();
+    const int shownRows = static_cast<int>(std::lround(static_cast<float>(screenSize.h) / scale));
+    const SDL_Rect shown{0, 0, designTargetSize_.w, std::min(designTargetSize_.h, shownRows)};
+    const SDL_Rect whole{0, 0, screenSize.w, screenSize.h};
+    SDL_RenderCopy(sdl, screen.target, &shown, &whole);
 }
 
 bool Renderer::repeatsLastFrame(const Pass& screen) const {
@@ -241,6 +361,7 @@ bool Renderer::beginTarget(RenderTexture* target, std::optional<Color4B> clearCo
     pass.target = texture->getSdlTexture();
     // Render targets keep one pixel per design unit and GL's bottom-up rows.
     pass.mapping = Mapping{1.f, static_cast<float>(texture->getPixelsHeight()), false};
+    pass.view = PixelRect{0, 0, texture->getPixelsWidth(), texture->getPixelsHeight()};
     pass.clearColor = clearColor;
     // The target's pixels change: a frame showing it must draw again.
     Texture2D::notePixelsChanged();
@@ -265,19 +386,20 @@ void Renderer::endTarget() {
 
 void Renderer::submit(Pass& pass) {
     SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
+    std::stable_sort(pass.commands.begin(), pass.commands.end(), [](const Command& a, const Command& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.globalZ < b.globalZ;
+    });
+    const std::optional<std::size_t> cover = lastCoveringCommand(pass);
     if (sdl) {
         SDL_SetRenderTarget(sdl, pass.target);
         SDL_RenderSetClipRect(sdl, nullptr);
-        if (pass.clearColor) {
+        if (pass.clearColor && !cover) {
             const Color4B& c = *pass.clearColor;
             SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
             SDL_RenderClear(sdl);
         }
     }
-    std::stable_sort(pass.commands.begin(), pass.commands.end(), [](const Command& a, const Command& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.globalZ < b.globalZ;
-    });
-    for (std::size_t first = 0; first < pass.commands.size();) {
+    for (std::size_t first = cover.value_or(0); first < pass.commands.size();) {
         std::size_t last = first + 1;
         while (last < pass.commands.size() && sameBatch(pass, pass.commands[first], pass.commands[last]))
             ++last;
@@ -287,6 +409,43 @@ void Renderer::submit(Pass& pass) {
     if (sdl)
         SDL_RenderSetClipRect(sdl, nullptr);
     pass.clearQueued();
+}
+
+// Four corners drawn as the two triangles addQuad makes of them.
+bool Renderer::isQuad(const Pass& pass, const Command& command) {
+    return command.vertexCount == kQuadVertices && command.indexCount == kQuadIndexCount &&
+           std::equal(std::begin(kQuadIndices), std::end(kQuadIndices),
+                      pass.indices.begin() + command.firstIndex);
+}
+
+// The last command in drawing order that hides everything drawn before it (and the clear), if any.
+std::optional<std::size_t> Renderer::lastCoveringCommand(const Pass& pass) const {
+    if (!fillShortcuts_)
+        return std::nullopt;
+    for (std::size_t i = pass.commands.size(); i-- > 0;) {
+        if (coversView(pass, pass.commands[i]))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// An unclipped opaque quad whose rectangle holds every pixel of the surface replaces all of them.
+bool Renderer::coversView(const Pass& pass, const Command& command) const {
+    if (command.blend != BlendMode::Opaque || command.clip >= 0 || !isQuad(pass, command))
+        return false;
+    // A texture without pixels draws nothing, so it hides nothing.
+    if (device_ && command.texture && !command.texture->getSdlTexture())
+        return false;
+    const SDL_Vertex* quad = pass.vertices.data() + command.firstVertex;
+    if (!isAxisAlignedQuad(quad))
+        return false;
+    const float left = std::min(quad[0].position.x, quad[2].position.x);
+    const float right = std::max(quad[0].position.x, quad[2].position.x);
+    const float top = std::min(quad[0].position.y, quad[2].position.y);
+    const float bottom = std::max(quad[0].position.y, quad[2].position.y);
+    const PixelRect& view = pass.view;
+    return left <= static_cast<float>(view.x) && top <= static_cast<float>(view.y) &&
+           right >= static_cast<float>(view.x + view.w) && bottom >= static_cast<float>(view.y + view.h);
 }
 
 bool Renderer::sameBatch(const Pass& pass, const Command& a, const Command& b) const {
@@ -303,28 +462,90 @@ void Renderer::submitBatch(const Pass& pass, std::size_t first, std::size_t last
     SDL_Texture* texture = head.texture ? head.texture->getSdlTexture() : nullptr;
     if (sdl && head.texture && !texture)
         return;  // a size-only texture has no pixels to show
+    if (sdl)
+        applyClip(pass, head.clip);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, toSdl(head.blend, fillShortcuts_));
+    else if (sdl)
+        SDL_SetRenderDrawBlendMode(sdl, toSdl(head.blend, fillShortcuts_));
     batchVertices_.clear();
     batchIndices_.clear();
     for (std::size_t i = first; i < last; ++i) {
         const Command& command = pass.commands[i];
+        if (sendAsCopy(pass, command))
+            continue;
         const int base = static_cast<int>(batchVertices_.size());
         batchVertices_.insert(batchVertices_.end(), pass.vertices.begin() + command.firstVertex,
                               pass.vertices.begin() + command.firstVertex + command.vertexCount);
         for (int k = 0; k < command.indexCount; ++k)
             batchIndices_.push_back(base + pass.indices[command.firstIndex + k]);
     }
+    sendQueuedGeometry(texture);
+}
+
+void Renderer::sendQueuedGeometry(SDL_Texture* texture) {
+    if (batchIndices_.empty())
+        return;
     ++frameStats_.drawCalls;
     frameStats_.triangles += static_cast<int>(batchIndices_.size() / 3);
-    if (!sdl)
-        return;
-    applyClip(pass, head.clip);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, toSdl(head.blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(sdl, toSdl(head.blend));
+    if (device_) {
+        SDL_RenderGeometry(device_->getSdlRenderer(), texture, batchVertices_.data(),
+                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                           static_cast<int>(batchIndices_.size()));
     }
-    SDL_RenderGeometry(sdl, texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+// The software rasteriser fills geometry pixel by pixel; a quad it can copy (a rectangle, textured or
+// filled) goes out as a copy instead, after the geometry queued before it so that the order holds.
+bool Renderer::sendAsCopy(const Pass& pass, const Command& command) {
+    if (!device_ || !softwareRasteriser_ || !fillShortcuts_ || !isQuad(pass, command))
+        return false;
+    const SDL_Vertex* quad = pass.vertices.data() + command.firstVertex;
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_Texture* texture = command.texture ? command.texture->getSdlTexture() : nullptr;
+    if (!texture)
+        return !command.texture && sendAsFill(quad);
+    const std::optional<QuadCopy> copy =
+        QuadCopy::fromQuad(quad, command.texture->getPixelsWidth(), command.texture->getPixelsHeight());
+    if (!copy)
+        return false;
+    sendQueuedGeometry(texture);
+    ++frameStats_.drawCalls;
+    frameStats_.triangles += 2;
+    SDL_SetTextureColorMod(texture, copy->color.r, copy->color.g, copy->color.b);
+    SDL_SetTextureAlphaMod(texture, copy->color.a);
+    if (copy->isUpright()) {
+        SDL_RenderCopyF(sdl, texture, &copy->source, &copy->destination);
+    } else {
+        SDL_RenderCopyExF(sdl, texture, &copy->source, &copy->destination, copy->degrees, nullptr,
+                          copy->flip);
+    }
+    SDL_SetTextureColorMod(texture, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE);
+    SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
+    return true;
+}
+
+// An untextured axis-aligned quad of one colour is a filled rectangle.
+bool Renderer::sendAsFill(const SDL_Vertex* quad) {
+    const SDL_Color& c = quad[0].color;
+    const bool oneColor = std::all_of(quad, quad + kQuadVertices, [&c](const SDL_Vertex& v) {
+        return v.color.r == c.r && v.color.g == c.g && v.color.b == c.b && v.color.a == c.a;
+    });
+    if (!oneColor || !isAxisAlignedQuad(quad))
+        return false;
+    sendQueuedGeometry(nullptr);
+    ++frameStats_.drawCalls;
+    frameStats_.triangles += 2;
+    const float left = std::min(quad[0].position.x, quad[2].position.x);
+    const float top = std::min(quad[0].position.y, quad[2].position.y);
+    const SDL_FRect rect{left, top, std::fabs(quad[2].position.x - quad[0].position.x),
+                         std::fabs(quad[2].position.y - quad[0].position.y)};
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl, &rect);
+    return true;
 }
 
 void Renderer::applyClip(const Pass& pass, int clip) {

@@ -9,6 +9,7 @@
 #include "engine/render/Vertex.h"
 
 struct SDL_Vertex;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -75,6 +76,13 @@ public:
     void endTarget();
     [[nodiscard]] bool isDrawingToTarget() const;
 
+    // The fill shortcuts, on by default: Opaque quads drawn without blending, draws wholly outside the
+    // surface or their clip dropped, whatever lies under a quad covering the whole surface opaquely left
+    // undrawn, and on the software renderer a window larger than the design size drawn at the design
+    // size and scaled up once. All but the last leave every pixel as it was; off draws everything.
+    void setFillShortcutsEnabled(bool enabled) { fillShortcuts_ = enabled; }
+    [[nodiscard]] bool areFillShortcutsEnabled() const { return fillShortcuts_; }
+
     // Draw calls and triangles of the last finished frame (render-target passes in it included).
     [[nodiscard]] const RenderStats& getLastFrameStats() const { return lastFrameStats_; }
 
@@ -108,13 +116,27 @@ private:
     [[nodiscard]] Pass& currentPass();
     void submit(Pass& pass);
     void submitBatch(const Pass& pass, std::size_t first, std::size_t last);
+    void sendQueuedGeometry(SDL_Texture* texture);
+    bool sendAsCopy(const Pass& pass, const Command& command);
+    bool sendAsFill(const SDL_Vertex* quad);
     [[nodiscard]] bool sameBatch(const Pass& pass, const Command& a, const Command& b) const;
     void applyClip(const Pass& pass, int clip);
+    [[nodiscard]] bool isOutsideView(const Pass& pass, int clip, std::size_t firstVertex) const;
+    [[nodiscard]] std::optional<std::size_t> lastCoveringCommand(const Pass& pass) const;
+    [[nodiscard]] bool coversView(const Pass& pass, const Command& command) const;
+    [[nodiscard]] static bool isQuad(const Pass& pass, const Command& command);
+    [[nodiscard]] PixelRect screenPixels() const;
+    void aimScreenAtDesignTarget(Pass& screen);
+    void scaleDesignTargetToScreen();
     [[nodiscard]] bool repeatsLastFrame(const Pass& screen) const;
     void recordFrame(const Pass& screen);
 
     RenderDevice* device_ = nullptr;
     bool softwareRasteriser_ = false;
+    bool fillShortcuts_ = true;
+    // The software renderer's design-size frame, scaled to the window at the end of the frame.
+    SDL_Texture* designTarget_ = nullptr;
+    PixelRect designTargetSize_;
     std::vector<Pass> passes_;  // [0] the screen, then nested render targets
     RenderStats frameStats_;
     RenderStats lastFrameStats_;

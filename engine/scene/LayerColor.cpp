@@ -3,6 +3,11 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+constexpr uint8_t kFullOpacity = 255;
+
+}  // namespace
 
 LayerColor* LayerColor::create() {
     return createAutoreleased<LayerColor>();
@@ -41,7 +46,9 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& worldTransform)
                             {worldTransform.apply({w, 0.f}), color, {}},
                             {worldTransform.apply({w, h}), color, {}},
                             {worldTransform.apply({0.f, h}), color, {}}};
-    renderer.addQuad(nullptr, blend_, globalZOrder_, quad);
+    // A solid colour at full opacity replaces what is below whether blended or not.
+    const bool opaque = blend_ == BlendMode::Normal && displayedOpacity_ == kFullOpacity;
+    renderer.addQuad(nullptr, opaque ? BlendMode::Opaque : blend_, globalZOrder_, quad);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace {
 
 enum Corner { kBottomLeft, kBottomRight, kTopRight, kTopLeft };
 
+constexpr uint8_t kFullOpacity = 255;
+
 Rect wholeTexture(const Texture2D& texture) {
     return Rect(Vec2(), texture.getContentSize());
 }
@@ -198,6 +200,7 @@ void Sprite::updateLocalQuad() const {
     const float u1 = (rect.origin.x + packedWidth) / textureWidth;
     const float v0 = rect.origin.y / textureHeight;
     const float v1 = (rect.origin.y + packedHeight) / textureHeight;
+    pictureOpaque_ = texture_ && texture_->isOpaque(Rect(rect.origin, Size(packedWidth, packedHeight)));
     std::array<Vec2, 4> uv;
     if (geometry_.rotated) {
         uv = {Vec2(u0, v0), Vec2(u0, v1), Vec2(u1, v1), Vec2(u1, v0)};
@@ -234,7 +237,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     std::array<Vertex, 4> quad = getLocalQuad();
     for (Vertex& vertex : quad)
         vertex.position = worldTransform.apply(vertex.position);
-    renderer.addQuad(texture_.get(), blend_, globalZOrder_, quad.data());
+    renderer.addQuad(texture_.get(), drawnBlendMode(), globalZOrder_, quad.data());
+}
+
+BlendMode Sprite::drawnBlendMode() const {
+    const bool opaque = blend_ == BlendMode::Normal && displayedOpacity_ == kFullOpacity && pictureOpaque_;
+    return opaque ? BlendMode::Opaque : blend_;
 }
 
 }  // namespace engine

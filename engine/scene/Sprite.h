@@ -91,6 +91,8 @@ private:
     void forgetFrame();
     void updateLocalQuad() const;
     [[nodiscard]] bool hasPicture() const;
+    // The blend mode the quad is sent with: Opaque where that draws the same pixels.
+    [[nodiscard]] BlendMode drawnBlendMode() const;
 
     RefPtr<Texture2D> texture_;
     mutable RefPtr<SpriteFrame> frame_;
@@ -101,6 +103,7 @@ private:
     BlendMode blend_ = BlendMode::Normal;
     mutable std::array<Vertex, 4> localQuad_{};
     mutable bool quadDirty_ = true;
+    mutable bool pictureOpaque_ = false;  // every pixel the quad samples is opaque; kept with the quad
 };
 
 }  // namespace engine

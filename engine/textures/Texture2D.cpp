@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -37,6 +39,44 @@ std::size_t pixelBytes(int width, int height) {
 SDL_Renderer* currentSdlRenderer() {
     RenderDevice* device = RenderDevice::getCurrent();
     return device ? device->getSdlRenderer() : nullptr;
+}
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The software renderer blends fast only between pictures of the window's channel order, so it gets
+// its pixels in that order, converted straight into the texture; GL takes them as they are.
+SDL_Texture* uploadPixels(SDL_Renderer* renderer, const RgbaImage& image) {
+    if (!isSoftwareRenderer(renderer)) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 image.width, image.height);
+        if (texture && SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        return texture;
+    }
+    constexpr Uint32 kWindowOrder = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, kWindowOrder, SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture)
+            SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const int converted =
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                          image.width * 4, kWindowOrder, pixels, pitch);
+    SDL_UnlockTexture(texture);
+    if (converted != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
@@ -112,16 +152,14 @@ bool Texture2D::init(const RgbaImage& image, const std::string& path) {
     SDL_Renderer* renderer = currentSdlRenderer();
     if (!renderer)
         return true;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, image.pixels.data(), width_ * 4) != 0) {
+    SDL_Texture* texture = uploadPixels(renderer, image);
+    if (!texture) {
         // Still worth keeping as size-only: the layout stays right even if this picture is missing.
         log("texture: cannot upload '%s' (%dx%d): %s", path.c_str(), width_, height_, SDL_GetError());
-        if (texture)
-            SDL_DestroyTexture(texture);
         return true;
     }
     adoptSdlTexture(texture);
+    opaque_ = OpaqueSpans(image);
     return true;
 }
 
@@ -145,6 +183,17 @@ bool Texture2D::init(int width, int height) {
     }
     adoptSdlTexture(texture);
     return true;
+}
+
+bool Texture2D::isOpaque(const Rect& pixelRect) const {
+    if (!sdlTexture_)
+        return false;
+    // Linear filtering reaches half a pixel past the rectangle; past the picture's edge it clamps.
+    const int left = std::max(static_cast<int>(std::floor(pixelRect.getMinX())) - 1, 0);
+    const int top = std::max(static_cast<int>(std::floor(pixelRect.getMinY())) - 1, 0);
+    const int right = std::min(static_cast<int>(std::ceil(pixelRect.getMaxX())) + 1, width_);
+    const int bottom = std::min(static_cast<int>(std::ceil(pixelRect.getMaxY())) + 1, height_);
+    return opaque_.covers(left, top, right - left, bottom - top);
 }
 
 std::size_t Texture2D::getBytesAlive() {

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/formats/EncipheredImage.h"
+#include "engine/textures/OpaqueSpans.h"
 
 struct SDL_Texture;
 
@@ -48,6 +49,10 @@ public:
     [[nodiscard]] SDL_Texture* getSdlTexture() const { return sdlTexture_; }
     // True when made by createRenderTarget.
     [[nodiscard]] bool isRenderTarget() const { return renderTarget_; }
+    // True when a quad showing `pixelRect` (pixels, y down) samples only fully opaque pixels: the
+    // rectangle and, for linear filtering, the ring of pixels around it inside the picture. Never for
+    // render targets or size-only textures.
+    [[nodiscard]] bool isOpaque(const Rect& pixelRect) const;
 
     // Frees the SDL side of every texture (the renderer is going away); they all become size-only.
     static void releaseAllDeviceTextures();
@@ -74,6 +79,7 @@ private:
     std::string fileName_;
     SDL_Texture* sdlTexture_ = nullptr;
     bool renderTarget_ = false;
+    OpaqueSpans opaque_;
 };
 
 }  // namespace engine
