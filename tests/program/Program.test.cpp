@@ -184,6 +184,37 @@ TEST_F(ProgramTest, StartEntersAScreenDirectly) {
     EXPECT_EQ(run.status, 0) << log();
 }
 
+// The popups' start modes open them the way the settings bar does: the chooser hides the play button
+// and the princess, the info page leaves them.
+TEST_F(ProgramTest, PopupStartModesOpenThePopupAsTheBarDoes) {
+    const struct {
+        const char* mode;
+        const char* popup;
+        bool contentShown;
+    } cases[] = {{"language-popup", "LanguageChoose", false}, {"info-popup", "InfoHome", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const ProgramRun run =
+            runProgram(std::string("--start ") + c.mode + " --script -", "wait 0.5\ndump -\nquit\n");
+        ASSERT_EQ(run.status, 0) << log();
+        rapidjson::Document tree;
+        tree.Parse(run.output.c_str());
+        ASSERT_FALSE(tree.HasParseError()) << run.output;
+        const auto& home = tree["scene"]["children"][0];
+        int popups = 0;
+        bool contentShown = false;
+        for (const auto& child : home["children"].GetArray()) {
+            popups += std::string(child["class"].GetString()) == c.popup ? 1 : 0;
+            for (const auto& grandchild : child["children"].GetArray()) {
+                if (std::string(grandchild["name"].GetString()) == "buttonPlay")
+                    contentShown = child["visible"].GetBool();
+            }
+        }
+        EXPECT_EQ(popups, 1);
+        EXPECT_EQ(contentShown, c.contentShown);
+    }
+}
+
 TEST_F(ProgramTest, TheDemoTourLeavesAScreenshotOfEveryScreen) {
     RunSetup setup;
     setup.environment = "HOME=" + quoted(dir_ + "/home");
