@@ -53,12 +53,38 @@ std::string homeThenBarButton(const char* button) {
     return tour.str();
 }
 
+// On a 1334 x 750 screen: the home's play button, and each difficulty sign's touch area with the mode it
+// leads to.
+constexpr const char* kPlayButton = "1062 445";
+struct ModeSign {
+    const char* at;
+    const char* screen;
+};
+constexpr ModeSign kEasySign{"412 500", "EasyMode"};
+constexpr ModeSign kNormalSign{"922 500", "MainScene"};
+constexpr ModeSign kHardSign{"447 200", "HardMode"};
+
+// A level reached as a player reaches it: the loading screen hands over to the home screen, the play button
+// leads to the selection screen, and the sign's in-game loading fills and fades into the mode. The mode
+// has then been running for about a second (the fade), which its own script counts in. Every scene seeds
+// its draws afresh from the run's seed, so the level is the one a direct start would show.
+std::string playerWalkTo(const ModeSign& sign) {
+    std::ostringstream tour;
+    tour << "wait 3.8\n"
+         << "expect-scene HomeScene\n"
+         << "tap " << kPlayButton << "\n"
+         << "wait 3.1\n"
+         << "expect-scene SelectionScene\n"
+         << "tap " << sign.at << "\n"
+         << "wait 4.4\n"
+         << "expect-scene " << sign.screen << "\n";
+    return tour.str();
+}
+
 // The first level of a run puts the right piece in the top frame, where the guide hand points.
 std::string easyLevel(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 0.5\n"
-         << "expect-scene EasyMode\n"
-         << "shot " << dir << "04-easy.png\n"
+    tour << playerWalkTo(kEasySign) << "shot " << dir << "04-easy.png\n"
          << "drag 110 606 667 375 0.8\n"
          << "wait 2.2\n"
          << "shot " << dir << "05-easy-won.png\n"
@@ -85,9 +111,7 @@ std::string normalLevel(const std::string& dir) {
     const int silhouettes[] = {1070, 225, 667};
     const std::vector<std::vector<int>> waitingSpots = {{1070, 225, 667}, {889, 445}, {667}};
     std::ostringstream tour;
-    tour << "wait 0.5\n"
-         << "expect-scene MainScene\n"
-         << "shot " << dir << "13-normal.png\n";
+    tour << playerWalkTo(kNormalSign) << "shot " << dir << "13-normal.png\n";
     for (const std::vector<int>& spots : waitingSpots) {
         for (const int from : spots) {
             for (const int to : silhouettes) {
@@ -104,9 +128,6 @@ std::string normalLevel(const std::string& dir) {
     return tour.str();
 }
 
-// The easy sign's touch area, beside its plaque on a 1334 x 750 screen.
-constexpr const char* kEasySign = "412 500";
-
 // Where the home screen's princess stands on a 1334 x 750 screen: a tap on her leads to the selection screen.
 constexpr const char* kHomePrincess = "737 375";
 
@@ -122,7 +143,7 @@ std::string selection(const std::string& dir) {
          << "wait 2.6\n"
          << "expect-scene SelectionScene\n"
          << "shot " << dir << "16-selection.png\n"
-         << "tap " << kEasySign << "\n"
+         << "tap " << kEasySign.at << "\n"
          << "wait 0.4\n"
          << "shot " << dir << "17-selection-burst.png\n"
          << "wait 1.8\n"
@@ -166,10 +187,8 @@ void dropEach(std::ostringstream& tour, std::span<const HardDrop> drops, DropPau
 // balls rise, and the framed photo.
 std::string hardLevel(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 0.6\n"
-         << "expect-scene HardMode\n"
-         << "shot " << dir << "20-hard-dressed.png\n"
-         << "wait 2.6\n"
+    tour << playerWalkTo(kHardSign) << "shot " << dir << "20-hard-dressed.png\n"
+         << "wait 2.1\n"
          << "shot " << dir << "21-hard-waiting.png\n";
     // The first placement is caught with its sparkle; the loose pieces glide home before the next drag.
     dropEach(tour, kHardDrops, {0.1f, 0.8f}, "shot " + dir + "22-hard-placement.png\n");
@@ -192,7 +211,9 @@ const HardDrop kHardestDrops[] = {
 };
 
 // A princess dressed, her first piece presented under the veil once its jump has landed, its placement with
-// the edge sparkles, and the win. The first piece's size fails the tour when her art changes.
+// the edge sparkles, and the win. The first piece's size fails the tour when her art changes. This run keeps
+// the direct start: reached through the selection screen, her later pieces are not presented where and
+// when these drops expect them, and the tour has no way yet to find a presented piece by itself.
 std::string hardestLevel(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 0.5\n"
@@ -210,6 +231,8 @@ std::string hardestLevel(const std::string& dir) {
     return tour.str();
 }
 
+// The three end-of-level games come by chance at the end of a level; these runs start one directly, over
+// a garden, so that each variant is shown every time.
 std::string effects(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 1.0\n"
@@ -268,9 +291,9 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
     return {
         {"", loadingAndHome(dir)},
         {"", selection(dir)},
-        {"easy", easyLevel(dir)},
-        {"normal", normalLevel(dir)},
-        {"hard", hardLevel(dir)},
+        {"", easyLevel(dir)},
+        {"", normalLevel(dir)},
+        {"", hardLevel(dir)},
         {"celebration-effects", effects(dir)},
         {"celebration-poppers", poppers(dir)},
         {"celebration-balls", balls(dir)},
