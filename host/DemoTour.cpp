@@ -1,8 +1,8 @@
 #include "host/DemoTour.h"
 
 #include <iterator>
-#include <span>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,6 +63,7 @@ struct ModeSign {
 constexpr ModeSign kEasySign{"412 500", "EasyMode"};
 constexpr ModeSign kNormalSign{"922 500", "MainScene"};
 constexpr ModeSign kHardSign{"447 200", "HardMode"};
+constexpr ModeSign kHardestSign{"887 200", "HardModeUpdate"};
 
 // A level reached as a player reaches it: the loading screen hands over to the home screen, the play button
 // leads to the selection screen, and the sign's in-game loading fills and fades into the mode. The mode
@@ -170,13 +171,27 @@ struct DropPauses {
     float beforeFirstLines, beforeNextDrag;
 };
 
-// Every drop a 0.4 s drag; the lines after the first catch the placement.
-void dropEach(std::ostringstream& tour, std::span<const HardDrop> drops, DropPauses pauses,
+// Every drop a 0.4 s drag.
+constexpr const char* kDropSeconds = " 0.4\n";
+
+std::string dragLine(const HardDrop& drop) {
+    return "drag " + std::to_string(drop.fromX) + " " + std::to_string(drop.fromY) + " " +
+           std::to_string(drop.toX) + " " + std::to_string(drop.toY) + kDropSeconds;
+}
+
+template <class Drop, std::size_t N>
+std::vector<std::string> dragLines(const Drop (&drops)[N]) {
+    std::vector<std::string> lines;
+    for (const Drop& drop : drops)
+        lines.push_back(dragLine(drop));
+    return lines;
+}
+
+// The lines after the first drop catch the placement.
+void dropEach(std::ostringstream& tour, const std::vector<std::string>& drags, DropPauses pauses,
               const std::string& afterFirstDrop) {
-    for (size_t i = 0; i < drops.size(); ++i) {
-        const HardDrop& drop = drops[i];
-        tour << "drag " << drop.fromX << " " << drop.fromY << " " << drop.toX << " " << drop.toY << " 0.4\n"
-             << "wait " << pauses.beforeFirstLines << "\n";
+    for (size_t i = 0; i < drags.size(); ++i) {
+        tour << drags[i] << "wait " << pauses.beforeFirstLines << "\n";
         if (i == 0)
             tour << afterFirstDrop;
         tour << "wait " << pauses.beforeNextDrag << "\n";
@@ -191,7 +206,7 @@ std::string hardLevel(const std::string& dir) {
          << "wait 2.1\n"
          << "shot " << dir << "21-hard-waiting.png\n";
     // The first placement is caught with its sparkle; the loose pieces glide home before the next drag.
-    dropEach(tour, kHardDrops, {0.1f, 0.8f}, "shot " + dir + "22-hard-placement.png\n");
+    dropEach(tour, dragLines(kHardDrops), {0.1f, 0.8f}, "shot " + dir + "22-hard-placement.png\n");
     tour << "expect-log CHIEN THANG\n"
          << "wait 0.3\n"
          << "shot " << dir << "23-hard-won.png\n"
@@ -203,25 +218,30 @@ std::string hardLevel(const std::string& dir) {
     return tour.str();
 }
 
-// Where the seed's princess (Prin15_Spain) has each piece presented and where it belongs, on a 1334 x 750
-// screen, in the order the pieces come.
-const HardDrop kHardestDrops[] = {
-    {538, 375, 667, 243}, {457, 375, 667, 394}, {379, 375, 672, 303}, {535, 375, 714, 561},
-    {416, 375, 667, 493}, {526, 375, 534, 347}, {383, 375, 667, 100},
+// The seed's princess (Prin15_Spain): her pieces by name in the order they come, and where each belongs on a
+// 1334 x 750 screen. A presented piece hops about, so each drag starts from wherever the piece is.
+struct NamedDrop {
+    const char* piece;
+    int toX, toY;
+};
+const NamedDrop kHardestDrops[] = {
+    {"vay", 667, 243},     {"ao", 667, 394},   {"khan", 672, 303}, {"hoa_cai", 714, 561},
+    {"hoa_tai", 667, 493}, {"quat", 534, 347}, {"giay", 667, 100},
 };
 
+std::string dragLine(const NamedDrop& drop) {
+    return "drag-node " + std::string(drop.piece) + " " + std::to_string(drop.toX) + " " +
+           std::to_string(drop.toY) + kDropSeconds;
+}
+
 // A princess dressed, her first piece presented under the veil once its jump has landed, its placement with
-// the edge sparkles, and the win. The first piece's size fails the tour when her art changes. This run keeps
-// the direct start: reached through the selection screen, her later pieces are not presented where and
-// when these drops expect them, and the tour has no way yet to find a presented piece by itself.
+// the edge sparkles, and the win. The first piece's size fails the tour when her art changes.
 std::string hardestLevel(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 0.5\n"
-         << "expect-scene HardModeUpdate\n"
-         << "shot " << dir << "27-hardest-dressed.png\n"
-         << "wait 5.9\n"
+    tour << playerWalkTo(kHardestSign) << "shot " << dir << "27-hardest-dressed.png\n"
+         << "wait 5.3\n"
          << "shot " << dir << "28-hardest-presented.png\n";
-    dropEach(tour, kHardestDrops, {0.15f, 1.4f},
+    dropEach(tour, dragLines(kHardestDrops), {0.15f, 1.4f},
              "expect-log NAME: vay, WIDTH: 296.000000, HEIGHT: 278.000000\nshot " + dir +
                  "29-hardest-placement.png\n");
     tour << "expect-log WINN\n"
@@ -299,6 +319,6 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
         {"celebration-balls", balls(dir)},
         {"", languagePopup(dir)},
         {"", infoPopup(dir)},
-        {"hardest", hardestLevel(dir)},
+        {"", hardestLevel(dir)},
     };
 }

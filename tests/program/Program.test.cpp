@@ -215,6 +215,26 @@ TEST_F(ProgramTest, PopupStartModesOpenThePopupAsTheBarDoes) {
     }
 }
 
+// A drag that starts on a named node: the play button leads on; a hidden one or a missing name fails the
+// line.
+TEST_F(ProgramTest, DragNodeStartsOnANodeThatIsSeen) {
+    const struct {
+        const char* mode;
+        const char* node;
+        bool found;
+    } cases[] = {
+        {"home", "buttonPlay", true}, {"language-popup", "buttonPlay", false}, {"home", "nobody", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.node);
+        const std::string script = std::string("wait 0.5\ndrag-node ") + c.node +
+                                   " 1062 445 0.1\nwait 0.5\nexpect-scene SelectionScene\nquit\n";
+        const ProgramRun run = runProgram(std::string("--start ") + c.mode + " --script -", script);
+        EXPECT_EQ(run.status, c.found ? 0 : 1) << log();
+        EXPECT_EQ(run.errors.find("no node of that name is seen") == std::string::npos, c.found)
+            << run.errors;
+    }
+}
+
 TEST_F(ProgramTest, TheDemoTourLeavesAScreenshotOfEveryScreen) {
     RunSetup setup;
     setup.environment = "HOME=" + quoted(dir_ + "/home");
