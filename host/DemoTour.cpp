@@ -1,8 +1,8 @@
 #include "host/DemoTour.h"
 
 #include <iterator>
-#include <span>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,12 +53,39 @@ std::string homeThenBarButton(const char* button) {
     return tour.str();
 }
 
+// On a 1334 x 750 screen: the home's play button, and each difficulty sign's touch area with the mode it
+// leads to.
+constexpr const char* kPlayButton = "1062 445";
+struct ModeSign {
+    const char* at;
+    const char* screen;
+};
+constexpr ModeSign kEasySign{"412 500", "EasyMode"};
+constexpr ModeSign kNormalSign{"922 500", "MainScene"};
+constexpr ModeSign kHardSign{"447 200", "HardMode"};
+constexpr ModeSign kHardestSign{"887 200", "HardModeUpdate"};
+
+// A level reached as a player reaches it: the loading screen hands over to the home screen, the play button
+// leads to the selection screen, and the sign's in-game loading fills and fades into the mode. The mode
+// has then been running for about a second (the fade), which its own script counts in. Every scene seeds
+// its draws afresh from the run's seed, so the level is the one a direct start would show.
+std::string playerWalkTo(const ModeSign& sign) {
+    std::ostringstream tour;
+    tour << "wait 3.8\n"
+         << "expect-scene HomeScene\n"
+         << "tap " << kPlayButton << "\n"
+         << "wait 3.1\n"
+         << "expect-scene SelectionScene\n"
+         << "tap " << sign.at << "\n"
+         << "wait 4.4\n"
+         << "expect-scene " << sign.screen << "\n";
+    return tour.str();
+}
+
 // The first level of a run puts the right piece in the top frame, where the guide hand points.
 std::string easyLevel(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 0.5\n"
-         << "expect-scene EasyMode\n"
-         << "shot " << dir << "04-easy.png\n"
+    tour << playerWalkTo(kEasySign) << "shot " << dir << "04-easy.png\n"
          << "drag 110 606 667 375 0.8\n"
          << "wait 2.2\n"
          << "shot " << dir << "05-easy-won.png\n"
@@ -85,9 +112,7 @@ std::string normalLevel(const std::string& dir) {
     const int silhouettes[] = {1070, 225, 667};
     const std::vector<std::vector<int>> waitingSpots = {{1070, 225, 667}, {889, 445}, {667}};
     std::ostringstream tour;
-    tour << "wait 0.5\n"
-         << "expect-scene MainScene\n"
-         << "shot " << dir << "13-normal.png\n";
+    tour << playerWalkTo(kNormalSign) << "shot " << dir << "13-normal.png\n";
     for (const std::vector<int>& spots : waitingSpots) {
         for (const int from : spots) {
             for (const int to : silhouettes) {
@@ -104,9 +129,6 @@ std::string normalLevel(const std::string& dir) {
     return tour.str();
 }
 
-// The easy sign's touch area, beside its plaque on a 1334 x 750 screen.
-constexpr const char* kEasySign = "412 500";
-
 // Where the home screen's princess stands on a 1334 x 750 screen: a tap on her leads to the selection screen.
 constexpr const char* kHomePrincess = "737 375";
 
@@ -122,7 +144,7 @@ std::string selection(const std::string& dir) {
          << "wait 2.6\n"
          << "expect-scene SelectionScene\n"
          << "shot " << dir << "16-selection.png\n"
-         << "tap " << kEasySign << "\n"
+         << "tap " << kEasySign.at << "\n"
          << "wait 0.4\n"
          << "shot " << dir << "17-selection-burst.png\n"
          << "wait 1.8\n"
@@ -149,13 +171,27 @@ struct DropPauses {
     float beforeFirstLines, beforeNextDrag;
 };
 
-// Every drop a 0.4 s drag; the lines after the first catch the placement.
-void dropEach(std::ostringstream& tour, std::span<const HardDrop> drops, DropPauses pauses,
+// Every drop a 0.4 s drag.
+constexpr const char* kDropSeconds = " 0.4\n";
+
+std::string dragLine(const HardDrop& drop) {
+    return "drag " + std::to_string(drop.fromX) + " " + std::to_string(drop.fromY) + " " +
+           std::to_string(drop.toX) + " " + std::to_string(drop.toY) + kDropSeconds;
+}
+
+template <class Drop, std::size_t N>
+std::vector<std::string> dragLines(const Drop (&drops)[N]) {
+    std::vector<std::string> lines;
+    for (const Drop& drop : drops)
+        lines.push_back(dragLine(drop));
+    return lines;
+}
+
+// The lines after the first drop catch the placement.
+void dropEach(std::ostringstream& tour, const std::vector<std::string>& drags, DropPauses pauses,
               const std::string& afterFirstDrop) {
-    for (size_t i = 0; i < drops.size(); ++i) {
-        const HardDrop& drop = drops[i];
-        tour << "drag " << drop.fromX << " " << drop.fromY << " " << drop.toX << " " << drop.toY << " 0.4\n"
-             << "wait " << pauses.beforeFirstLines << "\n";
+    for (size_t i = 0; i < drags.size(); ++i) {
+        tour << drags[i] << "wait " << pauses.beforeFirstLines << "\n";
         if (i == 0)
             tour << afterFirstDrop;
         tour << "wait " << pauses.beforeNextDrag << "\n";
@@ -166,13 +202,11 @@ void dropEach(std::ostringstream& tour, std::span<const HardDrop> drops, DropPau
 // balls rise, and the framed photo.
 std::string hardLevel(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 0.6\n"
-         << "expect-scene HardMode\n"
-         << "shot " << dir << "20-hard-dressed.png\n"
-         << "wait 2.6\n"
+    tour << playerWalkTo(kHardSign) << "shot " << dir << "20-hard-dressed.png\n"
+         << "wait 2.1\n"
          << "shot " << dir << "21-hard-waiting.png\n";
     // The first placement is caught with its sparkle; the loose pieces glide home before the next drag.
-    dropEach(tour, kHardDrops, {0.1f, 0.8f}, "shot " + dir + "22-hard-placement.png\n");
+    dropEach(tour, dragLines(kHardDrops), {0.1f, 0.8f}, "shot " + dir + "22-hard-placement.png\n");
     tour << "expect-log CHIEN THANG\n"
          << "wait 0.3\n"
          << "shot " << dir << "23-hard-won.png\n"
@@ -184,23 +218,30 @@ std::string hardLevel(const std::string& dir) {
     return tour.str();
 }
 
-// Where the seed's princess (Prin15_Spain) has each piece presented and where it belongs, on a 1334 x 750
-// screen, in the order the pieces come.
-const HardDrop kHardestDrops[] = {
-    {538, 375, 667, 243}, {457, 375, 667, 394}, {379, 375, 672, 303}, {535, 375, 714, 561},
-    {416, 375, 667, 493}, {526, 375, 534, 347}, {383, 375, 667, 100},
+// The seed's princess (Prin15_Spain): her pieces by name in the order they come, and where each belongs on a
+// 1334 x 750 screen. A presented piece hops about, so each drag starts from wherever the piece is.
+struct NamedDrop {
+    const char* piece;
+    int toX, toY;
 };
+const NamedDrop kHardestDrops[] = {
+    {"vay", 667, 243},     {"ao", 667, 394},   {"khan", 672, 303}, {"hoa_cai", 714, 561},
+    {"hoa_tai", 667, 493}, {"quat", 534, 347}, {"giay", 667, 100},
+};
+
+std::string dragLine(const NamedDrop& drop) {
+    return "drag-node " + std::string(drop.piece) + " " + std::to_string(drop.toX) + " " +
+           std::to_string(drop.toY) + kDropSeconds;
+}
 
 // A princess dressed, her first piece presented under the veil once its jump has landed, its placement with
 // the edge sparkles, and the win. The first piece's size fails the tour when her art changes.
 std::string hardestLevel(const std::string& dir) {
     std::ostringstream tour;
-    tour << "wait 0.5\n"
-         << "expect-scene HardModeUpdate\n"
-         << "shot " << dir << "27-hardest-dressed.png\n"
-         << "wait 5.9\n"
+    tour << playerWalkTo(kHardestSign) << "shot " << dir << "27-hardest-dressed.png\n"
+         << "wait 5.3\n"
          << "shot " << dir << "28-hardest-presented.png\n";
-    dropEach(tour, kHardestDrops, {0.15f, 1.4f},
+    dropEach(tour, dragLines(kHardestDrops), {0.15f, 1.4f},
              "expect-log NAME: vay, WIDTH: 296.000000, HEIGHT: 278.000000\nshot " + dir +
                  "29-hardest-placement.png\n");
     tour << "expect-log WINN\n"
@@ -210,6 +251,8 @@ std::string hardestLevel(const std::string& dir) {
     return tour.str();
 }
 
+// The three end-of-level games come by chance at the end of a level; these runs start one directly, over
+// a garden, so that each variant is shown every time.
 std::string effects(const std::string& dir) {
     std::ostringstream tour;
     tour << "wait 1.0\n"
@@ -268,14 +311,14 @@ std::vector<DemoTour::Segment> DemoTour::segments(const std::string& folder) {
     return {
         {"", loadingAndHome(dir)},
         {"", selection(dir)},
-        {"easy", easyLevel(dir)},
-        {"normal", normalLevel(dir)},
-        {"hard", hardLevel(dir)},
+        {"", easyLevel(dir)},
+        {"", normalLevel(dir)},
+        {"", hardLevel(dir)},
         {"celebration-effects", effects(dir)},
         {"celebration-poppers", poppers(dir)},
         {"celebration-balls", balls(dir)},
         {"", languagePopup(dir)},
         {"", infoPopup(dir)},
-        {"hardest", hardestLevel(dir)},
+        {"", hardestLevel(dir)},
     };
 }

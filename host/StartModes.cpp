@@ -4,8 +4,6 @@
 
 #include "engine/scene/Scene.h"
 #include "host/CelebrationPreview.h"
-#include "popups/InfoHome.h"
-#include "popups/LanguageChoose.h"
 #include "shell/AudioManager.h"
 #include "shell/HomeScene.h"
 #include "shell/LanguageManager.h"
@@ -46,15 +44,12 @@ engine::Scene* home() {
     return HomeScene::createScene();
 }
 
-// The home screen with one of its popups open over it, as its settings bar would open them.
-template <class Popup>
-StartModes::SceneFactory homeWithPopup(int tag, int z) {
-    return [tag, z] {
+// The home screen with one of its popups open over it, opened by the bar's own code.
+StartModes::SceneFactory homeWithPopup(void (HomeScene::*open)()) {
+    return [open] {
         engine::Scene* scene = home();
-        if (Popup* popup = Popup::create()) {
-            popup->setTag(tag);
-            scene->getChildren().front()->addChild(popup, z);
-        }
+        if (auto* homeLayer = dynamic_cast<HomeScene*>(scene->getChildren().front()))
+            (homeLayer->*open)();
         return scene;
     };
 }
@@ -71,9 +66,8 @@ std::map<std::string, StartModes::SceneFactory> makeFactories() {
         {"loading", LoadScene::createScene},
         {"home", home},
         {"selection", selection},
-        {"language-popup",
-         homeWithPopup<LanguageChoose>(HomeScene::kLanguagePopupTag, HomeScene::kLanguagePopupZ)},
-        {"info-popup", homeWithPopup<InfoHome>(HomeScene::kInfoPopupTag, HomeScene::kInfoPopupZ)},
+        {"language-popup", homeWithPopup(&HomeScene::openLanguageChooser)},
+        {"info-popup", homeWithPopup(&HomeScene::openInfo)},
         {"celebration-balls", celebration(CelebrationPreview::Variant::Balls)},
         {"celebration-effects", celebration(CelebrationPreview::Variant::Effects)},
         {"celebration-poppers", celebration(CelebrationPreview::Variant::Poppers)},

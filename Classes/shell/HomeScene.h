@@ -70,6 +70,11 @@ public:
     void moreGameEvent(engine::EventCustom* event);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
+    // What the bar's language and info buttons open (the chooser hides the content layer, the info page
+    // leaves it); both fold the bar.
+    void openLanguageChooser();
+    void openInfo();
+
     // Starts one of the three tunes, looped, when the stored "bMusic" is on and no music has started in
     // this run; screens entered without the home screen (`--start`) call it too.
     static void startMusicOncePerLaunch();
@@ -113,8 +118,6 @@ private:
     void onPictureTouchEnded(engine::Node* node);
     void onMusicPressed();
     void onSettingPressed();
-    void openLanguageChooser();
-    void openInfo();
     void shareGame();
     void foldAfterAction();
     void switchMusic();

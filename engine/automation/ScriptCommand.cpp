@@ -75,6 +75,14 @@ std::optional<ScriptCommand> ScriptCommand::parse(const std::string& rawLine, in
         command.from = Vec2(values[0], values[1]);
         command.to = Vec2(values[2], values[3]);
         command.seconds = values[4];
+    } else if (verb == "drag-node") {
+        std::string name;
+        if (!(numbers >> name) || !readNumbers(numbers, values, 3) || !isSpan(values[2]))
+            return fail("drag-node takes NAME X Y S, with S seconds from 0 to " + longest);
+        command.kind = Kind::DragNode;
+        command.argument = name;
+        command.to = Vec2(values[0], values[1]);
+        command.seconds = values[2];
     } else if (verb == "key") {
         if (rest != "back")
             return fail("only 'key back' is known");

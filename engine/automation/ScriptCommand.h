@@ -9,13 +9,13 @@ namespace engine {
 
 // One line of an automation script, parsed. Coordinates are design units, origin bottom-left.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Drag, KeyBack, Shot, Dump, ExpectScene, ExpectLog, Quit };
+    enum class Kind { Wait, Tap, Drag, DragNode, KeyBack, Shot, Dump, ExpectScene, ExpectLog, Quit };
 
     Kind kind = Kind::Wait;
-    float seconds = 0.f;   // wait, drag
+    float seconds = 0.f;   // wait, drag, drag-node
     Vec2 from;             // tap, drag
-    Vec2 to;               // drag
-    std::string argument;  // shot/dump file, expected scene class, expected log text
+    Vec2 to;               // drag, drag-node
+    std::string argument;  // shot/dump file, expected scene class, expected log text, node name
     int lineNumber = 0;
 
     // Parses one line; blank lines and lines starting with '#' give nothing and no error.

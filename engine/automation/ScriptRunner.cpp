@@ -6,8 +6,27 @@
 #include "engine/automation/SceneDumper.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+// The first node named `name` under `root`, depth first, that can be seen: it and every parent visible,
+// and not fully transparent (a piece's invisible drop target may carry the piece's own name).
+Node* findSeenNode(Node* root, const std::string& name) {
+    if (root == nullptr || !root->isVisible())
+        return nullptr;
+    if (root->getName() == name && root->getDisplayedOpacity() > 0)
+        return root;
+    for (Node* child : root->getChildren()) {
+        if (Node* found = findSeenNode(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(AutomationTarget& target, std::function<void(const std::string&)> dumpOutput)
     : target_(target), dumpOutput_(std::move(dumpOutput)) {
@@ -53,6 +72,8 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
         case Kind::Drag:
             drag(command);
             return true;
+        case Kind::DragNode:
+            return dragNode(command);
         case Kind::KeyBack:
             target_.keyBack();
             return true;
@@ -86,6 +107,21 @@ void ScriptRunner::drag(const ScriptCommand& command) {
     target_.advance(command.seconds, [&](float fraction) { target_.touchMoved(from + delta * fraction); });
     target_.touchMoved(command.to);
     target_.touchEnded(command.to);
+}
+
+bool ScriptRunner::dragNode(const ScriptCommand& command) {
+    // The notification layer is drawn over the scene, so its nodes are the ones a finger meets first.
+    Director* director = Director::getInstance();
+    Node* node = findSeenNode(director->getNotificationNode(), command.argument);
+    if (node == nullptr)
+        node = findSeenNode(director->getRunningScene(), command.argument);
+    if (node == nullptr)
+        return fail(command, "no node of that name is seen");
+    const Size size = node->getContentSize();
+    ScriptCommand fromTheNode = command;
+    fromTheNode.from = node->convertToWorldSpace(Vec2(size.width / 2.f, size.height / 2.f));
+    drag(fromTheNode);
+    return true;
 }
 
 bool ScriptRunner::dump(const ScriptCommand& command) {

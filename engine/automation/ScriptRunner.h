@@ -32,6 +32,7 @@ public:
 private:
     bool fail(const ScriptCommand& command, const std::string& why);
     void drag(const ScriptCommand& command);
+    bool dragNode(const ScriptCommand& command);
     bool dump(const ScriptCommand& command);
     [[nodiscard]] bool logContains(const std::string& text) const;
 

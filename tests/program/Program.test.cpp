@@ -184,6 +184,57 @@ TEST_F(ProgramTest, StartEntersAScreenDirectly) {
     EXPECT_EQ(run.status, 0) << log();
 }
 
+// The popups' start modes open them the way the settings bar does: the chooser hides the play button
+// and the princess, the info page leaves them.
+TEST_F(ProgramTest, PopupStartModesOpenThePopupAsTheBarDoes) {
+    const struct {
+        const char* mode;
+        const char* popup;
+        bool contentShown;
+    } cases[] = {{"language-popup", "LanguageChoose", false}, {"info-popup", "InfoHome", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const ProgramRun run =
+            runProgram(std::string("--start ") + c.mode + " --script -", "wait 0.5\ndump -\nquit\n");
+        ASSERT_EQ(run.status, 0) << log();
+        rapidjson::Document tree;
+        tree.Parse(run.output.c_str());
+        ASSERT_FALSE(tree.HasParseError()) << run.output;
+        const auto& home = tree["scene"]["children"][0];
+        int popups = 0;
+        bool contentShown = false;
+        for (const auto& child : home["children"].GetArray()) {
+            popups += std::string(child["class"].GetString()) == c.popup ? 1 : 0;
+            for (const auto& grandchild : child["children"].GetArray()) {
+                if (std::string(grandchild["name"].GetString()) == "buttonPlay")
+                    contentShown = child["visible"].GetBool();
+            }
+        }
+        EXPECT_EQ(popups, 1);
+        EXPECT_EQ(contentShown, c.contentShown);
+    }
+}
+
+// A drag that starts on a named node: the play button leads on; a hidden one or a missing name fails the
+// line.
+TEST_F(ProgramTest, DragNodeStartsOnANodeThatIsSeen) {
+    const struct {
+        const char* mode;
+        const char* node;
+        bool found;
+    } cases[] = {
+        {"home", "buttonPlay", true}, {"language-popup", "buttonPlay", false}, {"home", "nobody", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.node);
+        const std::string script = std::string("wait 0.5\ndrag-node ") + c.node +
+                                   " 1062 445 0.1\nwait 0.5\nexpect-scene SelectionScene\nquit\n";
+        const ProgramRun run = runProgram(std::string("--start ") + c.mode + " --script -", script);
+        EXPECT_EQ(run.status, c.found ? 0 : 1) << log();
+        EXPECT_EQ(run.errors.find("no node of that name is seen") == std::string::npos, c.found)
+            << run.errors;
+    }
+}
+
 TEST_F(ProgramTest, TheDemoTourLeavesAScreenshotOfEveryScreen) {
     RunSetup setup;
     setup.environment = "HOME=" + quoted(dir_ + "/home");

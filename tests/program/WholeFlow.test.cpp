@@ -55,17 +55,8 @@ protected:
         char pattern[] = "/tmp/princess-flow-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
-        addPlayStandIn();
     }
     void TearDown() override { fs::remove_all(dir_); }
-
-    // The play button's picture comes with the title art; a copy of the round home button stands in for
-    // it in the update folder, which the game searches before the pack, so the button has a size to tap.
-    void addPlayStandIn() const {
-        const fs::path folder = fs::path(dir_) / "writable/quendari/Home/Home";
-        fs::create_directories(folder);
-        fs::copy_file(fs::path(PRINCESS_RESOURCES_DIR) / "Home/Home_bt.png", folder / "play.png");
-    }
 
     [[nodiscard]] std::string dumpPath(std::size_t step) const {
         return dir_ + "/step" + std::to_string(step) + ".json";

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "PngWriter.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -25,21 +24,6 @@ using engine::Vec2;
 // service facade (the popups' fixture, which opens the same home screen).
 class HomeSceneTest : public PopupFixture {
 protected:
-    void SetUp() override {
-        PopupFixture::SetUp();
-        addPlayStandIn();
-    }
-
-    // The play button's picture is drawn with the title art; a plain square stands in for it here, in
-    // a folder searched before the pack, so the button has a size to tap whatever the pack holds.
-    void addPlayStandIn() {
-        constexpr int kSide = 200;
-        const engine::RgbaImage square{kSide, kSide, std::vector<uint8_t>(kSide * kSide * 4, 255)};
-        const std::vector<uint8_t> png = assetgen::PngWriter::encode(square);
-        writeFile("standIn/Home/Home/play.png", std::string(png.begin(), png.end()));
-        engine::FileUtils::getInstance()->addSearchPath(writableDir() + "standIn", true);
-    }
-
     HomeScene* enterHome() {
         runScene(HomeScene::createScene());
         return home();
@@ -297,7 +281,9 @@ TEST_F(HomeSceneTest, ThePlayButtonAndThePrincessLeadToTheSelectionScreenOnce) {
 }
 
 TEST_F(HomeSceneTest, ABrokenBarLayoutLeavesAScreenThatStillPlays) {
-    writeFile("standIn/Home/Home/SettingNode.csb", "not a layout");
+    // A folder searched before the pack, holding a broken copy of the bar's layout.
+    writeFile("broken/Home/Home/SettingNode.csb", "not a layout");
+    engine::FileUtils::getInstance()->addSearchPath(writableDir() + "broken", true);
     HomeScene* scene = enterHome();
     EXPECT_TRUE(logged("home: the settings bar has no setting"));
     for (const char* part :
