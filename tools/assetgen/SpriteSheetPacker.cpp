@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "MaxRects.h"
 #include "PlistWriter.h"
 #include "PngWriter.h"
 #include "engine/base/Log.h"
@@ -15,8 +16,6 @@ namespace {
 
 // Widths tried for a sheet differ by this much: finer steps save next to no area.
 constexpr int kWidthStep = 4;
-// stb's two skyline rules: each packs some sets of frames tighter than the other.
-constexpr int kHeuristics[] = {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight};
 
 struct Bounds {
     int left, top, right, bottom;  // inclusive; right < left when nothing is kept
@@ -105,6 +104,13 @@ std::string offsetText(const SpriteSheetPacker::Placement& placement) {
 
 }  // namespace
 
+// stb's two skyline rules and free rectangles in two orders: each packs some sets of frames tightest.
+const SpriteSheetPacker::Strategy SpriteSheetPacker::kStrategies[] = {
+    {true, STBRP_HEURISTIC_Skyline_BL_sortHeight}, {true, STBRP_HEURISTIC_Skyline_BF_sortHeight},
+    {false, SpriteSheetPacker::kTallestFirst},     {false, SpriteSheetPacker::kLargestFirst},
+    {false, SpriteSheetPacker::kSnuggestFirst},
+};
+
 SpriteSheetPacker::SpriteSheetPacker(int padding, int maxSide, Trimming trimming)
     : padding_(padding), maxSide_(maxSide), trimming_(trimming) {}
 
@@ -128,8 +134,8 @@ void SpriteSheetPacker::add(const std::string& name, engine::RgbaImage image) {
     frames_.emplace(name, std::move(frame));
 }
 
-std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::placeAll(int width, int height,
-                                                                                     int heuristic) const {
+std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::skylineSpots(int width, int height,
+                                                                                    int heuristic) const {
     std::vector<stbrp_rect> rects;
     for (const auto& [name, frame] : frames_) {
         stbrp_rect rect{};
@@ -138,26 +144,75 @@ std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::plac
         rect.h = frame.kept.height + padding_;
         rects.push_back(rect);
     }
-    // Each rect carries its padding on the right and below; the texture's first rows and columns give
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+    stbrp_context context;
+    stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_setup_heuristic(&context, heuristic);
+    if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())))
+        return std::nullopt;
+    // stb keeps the input order in the array, so rect i still belongs to the i-th frame by name.
+    std::vector<Spot> spots;
+    for (const stbrp_rect& rect : rects)
+        spots.push_back({rect.x, rect.y});
+    return spots;
+}
+
+std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::maxRectsSpots(int width, int height,
+                                                                                     int order) const {
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& [name, frame] : frames_)
+        sizes.emplace_back(frame.kept.width + padding_, frame.kept.height + padding_);
+    std::vector<std::size_t> left(sizes.size());
+    for (std::size_t i = 0; i < left.size(); ++i)
+        left[i] = i;
+    const auto key = [&](std::size_t i) {
+        const auto [w, h] = sizes[i];
+        return order == kTallestFirst ? std::make_pair(h, w) : std::make_pair(w * h, h);
+    };
+    std::stable_sort(left.begin(), left.end(), [&](std::size_t a, std::size_t b) { return key(a) > key(b); });
+    MaxRects area(width, height);
+    std::vector<Spot> spots(sizes.size());
+    while (!left.empty()) {
+        // In order, or, for the snuggest rule, whichever frame left fits best wherever it fits.
+        auto chosen = left.begin();
+        std::optional<MaxRects::Fit> fit = area.bestFit(sizes[*chosen].first, sizes[*chosen].second);
+        for (auto other = left.begin() + 1; order == kSnuggestFirst && other != left.end(); ++other) {
+            const std::optional<MaxRects::Fit> candidate =
+                area.bestFit(sizes[*other].first, sizes[*other].second);
+            if (candidate && (!fit || candidate->leftover < fit->leftover)) {
+                fit = candidate;
+                chosen = other;
+            }
+        }
+        if (!fit)
+            return std::nullopt;
+        area.take(fit->place);
+        spots[*chosen] = {fit->place.x, fit->place.y};
+        left.erase(chosen);
+    }
+    return spots;
+}
+
+std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::placeAll(
+    int width, int height, const Strategy& strategy) const {
+    // Each frame carries its padding on the right and below; the texture's first rows and columns give
     // the frames on the top and left edges theirs.
     const int innerWidth = width - padding_, innerHeight = height - padding_;
     if (innerWidth <= 0 || innerHeight <= 0)
         return std::nullopt;
-    std::vector<stbrp_node> nodes(static_cast<std::size_t>(innerWidth));
-    stbrp_context context;
-    stbrp_init_target(&context, innerWidth, innerHeight, nodes.data(), static_cast<int>(nodes.size()));
-    stbrp_setup_heuristic(&context, heuristic);
-    if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())))
+    const std::optional<std::vector<Spot>> spots =
+        strategy.skyline ? skylineSpots(innerWidth, innerHeight, strategy.rule)
+                         : maxRectsSpots(innerWidth, innerHeight, strategy.rule);
+    if (!spots)
         return std::nullopt;
     std::vector<Placement> placements;
-    auto frame = frames_.begin();
-    // stb keeps the input order in the array, so rect i still belongs to the i-th frame by name.
-    for (const stbrp_rect& rect : rects) {
-        Placement placement = frame->second.trim;
-        placement.x = rect.x + padding_;
-        placement.y = rect.y + padding_;
+    auto spot = spots->begin();
+    for (const auto& [name, frame] : frames_) {
+        Placement placement = frame.trim;
+        placement.x = spot->x + padding_;
+        placement.y = spot->y + padding_;
         placements.push_back(std::move(placement));
-        ++frame;
+        ++spot;
     }
     return placements;
 }
@@ -181,8 +236,8 @@ std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::pack() const {
     // narrowest at equal area.
     std::optional<Sheet> best;
     for (int width = widest + 2 * padding_; width <= maxSide_; width += kWidthStep) {
-        for (int heuristic : kHeuristics) {
-            std::optional<std::vector<Placement>> placements = placeAll(width, maxSide_, heuristic);
+        for (const Strategy& strategy : kStrategies) {
+            std::optional<std::vector<Placement>> placements = placeAll(width, maxSide_, strategy);
             if (!placements)
                 continue;
             const int usedWidth = extentOf(*placements, true) + padding_;

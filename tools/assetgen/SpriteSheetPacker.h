@@ -63,7 +63,25 @@ private:
         engine::RgbaImage kept;
         Placement trim;
     };
-    [[nodiscard]] std::optional<std::vector<Placement>> placeAll(int width, int height, int heuristic) const;
+    // A way to place the frames: a skyline of stb's (`rule` its heuristic) or free rectangles (`rule` the
+    // order the frames go in).
+    struct Strategy {
+        bool skyline;
+        int rule;
+    };
+    static constexpr int kTallestFirst = 0;
+    static constexpr int kLargestFirst = 1;
+    static constexpr int kSnuggestFirst = 2;  // largest first, but always the best fit of those left
+    static const Strategy kStrategies[5];
+    // Top-left corners of the frames, padded on the right and below, in name order.
+    struct Spot {
+        int x = 0;
+        int y = 0;
+    };
+    [[nodiscard]] std::optional<std::vector<Spot>> skylineSpots(int width, int height, int heuristic) const;
+    [[nodiscard]] std::optional<std::vector<Spot>> maxRectsSpots(int width, int height, int order) const;
+    [[nodiscard]] std::optional<std::vector<Placement>> placeAll(int width, int height,
+                                                                 const Strategy& strategy) const;
     [[nodiscard]] static int extentOf(const std::vector<Placement>& placements, bool across);
     [[nodiscard]] std::string plistFor(const Sheet& sheet, const std::string& textureFileName) const;
 
