@@ -88,7 +88,7 @@ std::string sizeText(int width, int height) {
 
 // Half of a whole number of pixels, as a plist number ("3", "-1.5").
 std::string halfText(int twice) {
-    const std::string whole = std::to_string(twice / 2);
+    std::string whole = std::to_string(twice / 2);
     if (twice % 2 == 0)
         return whole;
     return (twice < 0 && twice / 2 == 0 ? "-" : "") + whole + ".5";
@@ -152,6 +152,7 @@ std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::skylineSp
         return std::nullopt;
     // stb keeps the input order in the array, so rect i still belongs to the i-th frame by name.
     std::vector<Spot> spots;
+    spots.reserve(rects.size());
     for (const stbrp_rect& rect : rects)
         spots.push_back({rect.x, rect.y});
     return spots;
