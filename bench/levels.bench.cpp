@@ -146,4 +146,4 @@ void BM_NormalModeResidentMemoryOverLevels(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_NormalModeResidentMemoryOverLevels)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_NormalModeResidentMemoryOverLevels)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ std::unique_ptr<CommandQueue> openCommands(const AppOptions& options) {
 
 Application::Application(ApplicationDelegate& delegate, AppOptions options)
     : delegate_(delegate), options_(std::move(options)) {
+    HeapPolicy::giveBigBlocksTheirOwnPages();
     DirectorServices::connect();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -17,6 +19,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kPlayLogLimit = 4096;
+// A clip longer than this (a music loop) keeps its decoded samples only while a sound plays it: held
+// for good, every track the game ever played would stay at about 10 MB a minute.
+constexpr double kLongestKeptSeconds = 10.0;
 
 struct Sound {
     std::string fullPath;
@@ -59,18 +64,35 @@ std::string resolve(const std::string& path) {
     return resolver ? resolver(path) : path;
 }
 
+// Frees the samples of a long clip once no sound plays it; the next play decodes it again.
+void releaseIfLongAndIdle(const std::string& fullPath) {
+    auto& clips = state().clips;
+    const auto clip = clips.find(fullPath);
+    if (clip == clips.end() || !clip->second.chunk || clip->second.seconds <= kLongestKeptSeconds)
+        return;
+    const auto& sounds = state().sounds;
+    if (std::any_of(sounds.begin(), sounds.end(),
+                    [&](const auto& entry) { return entry.second.fullPath == fullPath; }))
+        return;
+    backend().unload(clip->second);
+    clips.erase(clip);
+}
+
+// Stops a sound and forgets it; returns the sound after it.
+std::map<int, Sound>::iterator stopSound(std::map<int, Sound>::iterator it) {
+    backend().stop(it->second.voice);
+    const std::string fullPath = it->second.fullPath;
+    const auto next = state().sounds.erase(it);
+    releaseIfLongAndIdle(fullPath);
+    return next;
+}
+
 // Sounds that ran to their end give their voices back before anything else looks at them.
 void reapFinished() {
     AudioBackend& device = backend();
     auto& sounds = state().sounds;
-    for (auto it = sounds.begin(); it != sounds.end();) {
-        if (device.isFinished(it->second.voice)) {
-            device.stop(it->second.voice);
-            it = sounds.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto it = sounds.begin(); it != sounds.end();)
+        it = device.isFinished(it->second.voice) ? stopSound(it) : std::next(it);
 }
 
 Sound* findSound(int id) {
@@ -117,11 +139,6 @@ int startSound(const std::string& path, bool loop, float volume) {
     const int id = state().nextId++;
     state().sounds.emplace(id, Sound{fullPath, voice, volume, false});
     return id;
-}
-
-void stopSound(std::map<int, Sound>::iterator it) {
-    backend().stop(it->second.voice);
-    state().sounds.erase(it);
 }
 
 void pauseSound(Sound& sound) {
@@ -199,6 +216,13 @@ void AudioEngine::uncache(const std::string& path) {
         backend().unload(found->second);
         clips.erase(found);
     }
+}
+
+std::size_t AudioEngine::getSampleBytesHeld() {
+    std::size_t bytes = 0;
+    for (const auto& [path, clip] : state().clips)
+        bytes += clip.chunk ? clip.chunk->alen : 0;
+    return bytes;
 }
 
 void AudioEngine::uncacheAll() {

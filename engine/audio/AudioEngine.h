@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // Drops `path` from the cache, stopping its sounds first.
     static void uncache(const std::string& path);
     static void uncacheAll();
+    // Bytes of decoded samples the cache holds. Short clips stay once decoded; a clip longer than ten
+    // seconds (music) keeps its samples only while it plays.
+    [[nodiscard]] static std::size_t getSampleBytesHeld();
 
     // Stop, pause and resume one sound or all; an id that is over (or never was) is ignored.
     static void stop(int id);

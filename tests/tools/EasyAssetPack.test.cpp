@@ -52,10 +52,23 @@ Rect parseRect(const std::string& text) {
     return rect;
 }
 
+// Where a frame lies in its sheet, and where that trimmed part lies in the whole picture.
 struct Frame {
     int sheet = 0;
     Rect rect;
+    Rect kept;
+    int sourceWidth = 0, sourceHeight = 0;
 };
+
+Frame frameOf(int sheet, const engine::ValueMap& entry) {
+    Frame frame{sheet, parseRect(entry.at("frame").asString()),
+                parseRect(entry.at("sourceColorRect").asString())};
+    const std::string size = entry.at("sourceSize").asString();
+    EXPECT_EQ(std::sscanf(size.c_str(), "{%d,%d}", &frame.sourceWidth, &frame.sourceHeight), 2) << size;
+    EXPECT_EQ(frame.kept.width, frame.rect.width);
+    EXPECT_EQ(frame.kept.height, frame.rect.height);
+    return frame;
+}
 
 // Every frame of the three piece sheets, by frame name.
 std::multimap<std::string, Frame> pieceFrames() {
@@ -67,19 +80,24 @@ std::multimap<std::string, Frame> pieceFrames() {
         if (!root.count("frames"))
             continue;
         for (const auto& [name, frame] : root.at("frames").asValueMap())
-            frames.insert({name, {s, parseRect(frame.asValueMap().at("frame").asString())}});
+            frames.insert({name, frameOf(s, frame.asValueMap())});
         EXPECT_EQ(root.at("metadata").asValueMap().at("textureFileName").asString(),
                   "NoEnDoll" + std::to_string(s) + ".png");
     }
     return frames;
 }
 
-engine::RgbaImage crop(const engine::RgbaImage& sheet, const Rect& rect) {
-    engine::RgbaImage out{rect.width, rect.height, {}};
+// The whole picture of a frame: its trimmed part put back among the clear borders it lost.
+engine::RgbaImage crop(const engine::RgbaImage& sheet, const Frame& frame) {
+    engine::RgbaImage out{frame.sourceWidth, frame.sourceHeight, {}};
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    const Rect& rect = frame.rect;
     for (int y = 0; y < rect.height; ++y) {
         const auto from =
             sheet.pixels.begin() + (static_cast<std::ptrdiff_t>(rect.y + y) * sheet.width + rect.x) * 4;
-        out.pixels.insert(out.pixels.end(), from, from + rect.width * 4);
+        const auto to = out.pixels.begin() +
+                        (static_cast<std::ptrdiff_t>(frame.kept.y + y) * out.width + frame.kept.x) * 4;
+        std::copy(from, from + rect.width * 4, to);
     }
     return out;
 }
@@ -149,7 +167,7 @@ TEST(EasyAssetPack, SilhouettesAreTheDarkShapesOfTheirPieces) {
         SCOPED_TRACE(name);
         const auto found = frames.find(name + ".png");
         ASSERT_NE(found, frames.end());
-        const engine::RgbaImage piece = crop(sheets[found->second.sheet], found->second.rect);
+        const engine::RgbaImage piece = crop(sheets[found->second.sheet], found->second);
         const engine::RgbaImage shadow = loadImage("EasyMode/" + name + "_sd.png");
         ASSERT_EQ(shadow.width, piece.width);
         ASSERT_EQ(shadow.height, piece.height);
@@ -204,7 +222,7 @@ TEST(EasyAssetPack, EveryPieceIsItsOwnObject) {
         sheets.push_back(loadImage("Loading/plistEasy/NoEnDoll" + std::to_string(s) + ".png"));
     std::set<std::vector<uint8_t>> pictures;
     for (const auto& [name, frame] : frames)
-        EXPECT_TRUE(pictures.insert(crop(sheets[frame.sheet], frame.rect).pixels).second) << name;
+        EXPECT_TRUE(pictures.insert(crop(sheets[frame.sheet], frame).pixels).second) << name;
 }
 
 TEST(EasyAssetPack, FrameHoldsAPieceAtAThirdAndTheMarkerIsAboutAFifthOfAPiece) {
@@ -213,8 +231,8 @@ TEST(EasyAssetPack, FrameHoldsAPieceAtAThirdAndTheMarkerIsAboutAFifthOfAPiece) {
     double sides = 0;
     const std::multimap<std::string, Frame> frames = pieceFrames();
     for (const auto& [name, piece] : frames) {
-        EXPECT_LE(0.3 * std::max(piece.rect.width, piece.rect.height), window) << name;
-        sides += std::max(piece.rect.width, piece.rect.height);
+        EXPECT_LE(0.3 * std::max(piece.sourceWidth, piece.sourceHeight), window) << name;
+        sides += std::max(piece.sourceWidth, piece.sourceHeight);
     }
     const double averageSide = sides / static_cast<double>(frames.size());
     const engine::RgbaImage marker = loadImage("cham.png");

@@ -38,7 +38,8 @@ bool SkeletonWriter::write(OutputFolder& output, const std::string& base,
                            const engine::SkeletonData& skeleton) {
     if (!regionsCovered(base, regions, skeleton))
         return false;
-    SpriteSheetPacker packer(kPadding, kMaxSide);
+    // The atlas format has no place for trimmed borders.
+    SpriteSheetPacker packer(kPadding, kMaxSide, Trimming::None);
     for (const auto& [name, picture] : regions)
         packer.add(name, picture);
     const std::optional<SpriteSheetPacker::Sheet> sheet = packer.pack();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "MaxRects.h"
 #include "PlistWriter.h"
 #include "PngWriter.h"
 #include "engine/base/Log.h"
@@ -13,16 +14,49 @@
 namespace assetgen {
 namespace {
 
-// Texture sizes to try, smallest area first; wide before tall at equal area.
-std::vector<std::pair<int, int>> candidateSizes(int maxSide) {
-    std::vector<std::pair<int, int>> sizes;
-    for (int width = 16; width <= maxSide; width *= 2) {
-        for (int height = std::max(16, width / 4); height <= width; height *= 2)
-            sizes.emplace_back(width, height);
+// Widths tried for a sheet differ by this much: finer steps save next to no area.
+constexpr int kWidthStep = 4;
+
+struct Bounds {
+    int left, top, right, bottom;  // inclusive; right < left when nothing is kept
+};
+
+bool isFullyClear(const engine::RgbaImage& image, int x, int y) {
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) *
+        4;
+    return image.pixels[at] == 0 && image.pixels[at + 1] == 0 && image.pixels[at + 2] == 0 &&
+           image.pixels[at + 3] == 0;
+}
+
+// The rows and columns holding any pixel that is not all zero. Only such borders can go: the sheet's
+// padding is all zero too, so a filtered sample at a trimmed frame's edge reads what it read before.
+Bounds keptBounds(const engine::RgbaImage& image) {
+    Bounds bounds{image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (isFullyClear(image, x, y))
+                continue;
+            bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
+                      std::max(bounds.bottom, y)};
+        }
     }
-    std::stable_sort(sizes.begin(), sizes.end(),
-                     [](const auto& a, const auto& b) { return a.first * a.second < b.first * b.second; });
-    return sizes;
+    return bounds;
+}
+
+engine::RgbaImage cropped(const engine::RgbaImage& image, const Bounds& bounds) {
+    engine::RgbaImage out{bounds.right - bounds.left + 1, bounds.bottom - bounds.top + 1, {}};
+    const std::size_t rowBytes = static_cast<std::size_t>(out.width) * 4;
+    out.pixels.resize(rowBytes * static_cast<std::size_t>(out.height));
+    for (int row = 0; row < out.height; ++row) {
+        const std::size_t from =
+            (static_cast<std::size_t>(bounds.top + row) * static_cast<std::size_t>(image.width) +
+             static_cast<std::size_t>(bounds.left)) *
+            4;
+        std::memcpy(out.pixels.data() + rowBytes * static_cast<std::size_t>(row), image.pixels.data() + from,
+                    rowBytes);
+    }
+    return out;
 }
 
 void blit(engine::RgbaImage& target, const engine::RgbaImage& frame, int x, int y) {
@@ -52,41 +86,143 @@ std::string sizeText(int width, int height) {
     return "{" + std::to_string(width) + "," + std::to_string(height) + "}";
 }
 
+// Half of a whole number of pixels, as a plist number ("3", "-1.5").
+std::string halfText(int twice) {
+    std::string whole = std::to_string(twice / 2);
+    if (twice % 2 == 0)
+        return whole;
+    return (twice < 0 && twice / 2 == 0 ? "-" : "") + whole + ".5";
+}
+
+// The centre of the kept part from the centre of the original, y up, as the format wants it.
+std::string offsetText(const SpriteSheetPacker::Placement& placement) {
+    const int clearRight = placement.sourceWidth - placement.trimmedLeft - placement.width;
+    const int clearBottom = placement.sourceHeight - placement.trimmedTop - placement.height;
+    return "{" + halfText(placement.trimmedLeft - clearRight) + "," +
+           halfText(clearBottom - placement.trimmedTop) + "}";
+}
+
 }  // namespace
 
-SpriteSheetPacker::SpriteSheetPacker(int padding, int maxSide) : padding_(padding), maxSide_(maxSide) {}
+// stb's two skyline rules and free rectangles in two orders: each packs some sets of frames tightest.
+const SpriteSheetPacker::Strategy SpriteSheetPacker::kStrategies[] = {
+    {true, STBRP_HEURISTIC_Skyline_BL_sortHeight}, {true, STBRP_HEURISTIC_Skyline_BF_sortHeight},
+    {false, SpriteSheetPacker::kTallestFirst},     {false, SpriteSheetPacker::kLargestFirst},
+    {false, SpriteSheetPacker::kSnuggestFirst},
+};
+
+SpriteSheetPacker::SpriteSheetPacker(int padding, int maxSide, Trimming trimming)
+    : padding_(padding), maxSide_(maxSide), trimming_(trimming) {}
 
 void SpriteSheetPacker::add(const std::string& name, engine::RgbaImage image) {
     if (image.width <= 0 || image.height <= 0 || frames_.count(name)) {
         engine::log("assetgen: dropping sprite frame '%s' (empty or added twice)", name.c_str());
         return;
     }
-    frames_.emplace(name, std::move(image));
+    Frame frame{{}, {name, 0, 0, image.width, image.height, 0, 0, image.width, image.height}};
+    const Bounds kept = trimming_ == Trimming::ClearBorders ? keptBounds(image) : Bounds{0, 0, -1, -1};
+    // A wholly clear picture keeps its size: there is nothing to centre a trimmed one on.
+    if (kept.right >= kept.left) {
+        frame.kept = cropped(image, kept);
+        frame.trim.width = frame.kept.width;
+        frame.trim.height = frame.kept.height;
+        frame.trim.trimmedLeft = kept.left;
+        frame.trim.trimmedTop = kept.top;
+    } else {
+        frame.kept = std::move(image);
+    }
+    frames_.emplace(name, std::move(frame));
 }
 
-std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::placeAll(int width,
-                                                                                     int height) const {
+std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::skylineSpots(int width, int height,
+                                                                                    int heuristic) const {
     std::vector<stbrp_rect> rects;
-    for (const auto& [name, image] : frames_) {
+    for (const auto& [name, frame] : frames_) {
         stbrp_rect rect{};
         rect.id = static_cast<int>(rects.size());
-        rect.w = image.width + padding_;
-        rect.h = image.height + padding_;
+        rect.w = frame.kept.width + padding_;
+        rect.h = frame.kept.height + padding_;
         rects.push_back(rect);
     }
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
     stbrp_context context;
     stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_setup_heuristic(&context, heuristic);
     if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())))
         return std::nullopt;
-    std::vector<Placement> placements;
-    auto frame = frames_.begin();
     // stb keeps the input order in the array, so rect i still belongs to the i-th frame by name.
-    for (const stbrp_rect& rect : rects) {
-        placements.push_back({frame->first, rect.x, rect.y, frame->second.width, frame->second.height});
-        ++frame;
+    std::vector<Spot> spots;
+    spots.reserve(rects.size());
+    for (const stbrp_rect& rect : rects)
+        spots.push_back({rect.x, rect.y});
+    return spots;
+}
+
+std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::maxRectsSpots(int width, int height,
+                                                                                     int order) const {
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& [name, frame] : frames_)
+        sizes.emplace_back(frame.kept.width + padding_, frame.kept.height + padding_);
+    std::vector<std::size_t> left(sizes.size());
+    for (std::size_t i = 0; i < left.size(); ++i)
+        left[i] = i;
+    const auto key = [&](std::size_t i) {
+        const auto [w, h] = sizes[i];
+        return order == kTallestFirst ? std::make_pair(h, w) : std::make_pair(w * h, h);
+    };
+    std::stable_sort(left.begin(), left.end(), [&](std::size_t a, std::size_t b) { return key(a) > key(b); });
+    MaxRects area(width, height);
+    std::vector<Spot> spots(sizes.size());
+    while (!left.empty()) {
+        // In order, or, for the snuggest rule, whichever frame left fits best wherever it fits.
+        auto chosen = left.begin();
+        std::optional<MaxRects::Fit> fit = area.bestFit(sizes[*chosen].first, sizes[*chosen].second);
+        for (auto other = left.begin() + 1; order == kSnuggestFirst && other != left.end(); ++other) {
+            const std::optional<MaxRects::Fit> candidate =
+                area.bestFit(sizes[*other].first, sizes[*other].second);
+            if (candidate && (!fit || candidate->leftover < fit->leftover)) {
+                fit = candidate;
+                chosen = other;
+            }
+        }
+        if (!fit)
+            return std::nullopt;
+        area.take(fit->place);
+        spots[*chosen] = {fit->place.x, fit->place.y};
+        left.erase(chosen);
+    }
+    return spots;
+}
+
+std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::placeAll(
+    int width, int height, const Strategy& strategy) const {
+    // Each frame carries its padding on the right and below; the texture's first rows and columns give
+    // the frames on the top and left edges theirs.
+    const int innerWidth = width - padding_, innerHeight = height - padding_;
+    if (innerWidth <= 0 || innerHeight <= 0)
+        return std::nullopt;
+    const std::optional<std::vector<Spot>> spots =
+        strategy.skyline ? skylineSpots(innerWidth, innerHeight, strategy.rule)
+                         : maxRectsSpots(innerWidth, innerHeight, strategy.rule);
+    if (!spots)
+        return std::nullopt;
+    std::vector<Placement> placements;
+    auto spot = spots->begin();
+    for (const auto& [name, frame] : frames_) {
+        Placement placement = frame.trim;
+        placement.x = spot->x + padding_;
+        placement.y = spot->y + padding_;
+        placements.push_back(std::move(placement));
+        ++spot;
     }
     return placements;
+}
+
+int SpriteSheetPacker::extentOf(const std::vector<Placement>& placements, bool across) {
+    int extent = 0;
+    for (const Placement& placement : placements)
+        extent = std::max(extent, across ? placement.x + placement.width : placement.y + placement.height);
+    return extent;
 }
 
 std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::pack() const {
@@ -94,59 +230,34 @@ std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::pack() const {
         engine::log("assetgen: a sprite sheet without frames");
         return std::nullopt;
     }
-    if (sizing_ == SheetSizing::Tight)
-        return packTight();
-    for (const auto& [width, height] : candidateSizes(maxSide_)) {
-        std::optional<std::vector<Placement>> placements = placeAll(width, height);
-        if (!placements)
-            continue;
-        return drawn(width, height, std::move(*placements));
-    }
-    engine::log("assetgen: %zu sprite frames do not fit in %dx%d", frames_.size(), maxSide_, maxSide_);
-    return std::nullopt;
-}
-
-std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::packTight() const {
     int widest = 0;
-    for (const auto& [name, image] : frames_)
-        widest = std::max(widest, image.width + padding_);
-    // Every width from the widest frame up, in steps small against a frame, packed as high as allowed;
-    // the box the frames then take is the candidate, and the smallest box wins.
-    constexpr int kWidthStep = 8;
-    std::optional<std::vector<Placement>> best;
-    long long bestArea = 0;
-    int bestWidth = 0, bestHeight = 0;
-    for (int width = widest; width <= maxSide_; width += kWidthStep) {
-        std::optional<std::vector<Placement>> placements = placeAll(width, maxSide_);
-        if (!placements)
-            continue;
-        int usedWidth = 0, usedHeight = 0;
-        for (const Placement& placement : *placements) {
-            usedWidth = std::max(usedWidth, placement.x + placement.width);
-            usedHeight = std::max(usedHeight, placement.y + placement.height);
-        }
-        const long long area = static_cast<long long>(usedWidth) * usedHeight;
-        if (!best || area < bestArea) {
-            best = std::move(placements);
-            bestArea = area;
-            bestWidth = usedWidth;
-            bestHeight = usedHeight;
+    for (const auto& [name, frame] : frames_)
+        widest = std::max(widest, frame.kept.width);
+    // Every width the widest frame allows, packed as tall as need be; the least area wins, the
+    // narrowest at equal area.
+    std::optional<Sheet> best;
+    for (int width = widest + 2 * padding_; width <= maxSide_; width += kWidthStep) {
+        for (const Strategy& strategy : kStrategies) {
+            std::optional<std::vector<Placement>> placements = placeAll(width, maxSide_, strategy);
+            if (!placements)
+                continue;
+            const int usedWidth = extentOf(*placements, true) + padding_;
+            const int usedHeight = extentOf(*placements, false) + padding_;
+            if (best && static_cast<long>(usedWidth) * usedHeight >=
+                            static_cast<long>(best->texture.width) * best->texture.height)
+                continue;
+            best = Sheet{{usedWidth, usedHeight, {}}, std::move(*placements)};
         }
     }
     if (!best) {
         engine::log("assetgen: %zu sprite frames do not fit in %dx%d", frames_.size(), maxSide_, maxSide_);
         return std::nullopt;
     }
-    return drawn(bestWidth, bestHeight, std::move(*best));
-}
-
-SpriteSheetPacker::Sheet SpriteSheetPacker::drawn(int width, int height,
-                                                  std::vector<Placement> placements) const {
-    Sheet sheet{{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4)},
-                std::move(placements)};
-    for (const Placement& placement : sheet.frames)
-        blit(sheet.texture, frames_.at(placement.name), placement.x, placement.y);
-    return sheet;
+    best->texture.pixels.resize(static_cast<std::size_t>(best->texture.width) *
+                                static_cast<std::size_t>(best->texture.height) * 4);
+    for (const Placement& placement : best->frames)
+        blit(best->texture, frames_.at(placement.name).kept, placement.x, placement.y);
+    return best;
 }
 
 std::string SpriteSheetPacker::plistFor(const Sheet& sheet, const std::string& textureFileName) const {
@@ -155,10 +266,11 @@ std::string SpriteSheetPacker::plistFor(const Sheet& sheet, const std::string& t
     for (const Placement& placement : sheet.frames) {
         PlistWriter::Dict frame = frames.addDict(placement.name);
         frame.addString("frame", rectText(placement.x, placement.y, placement.width, placement.height));
-        frame.addString("offset", "{0,0}");
+        frame.addString("offset", offsetText(placement));
         frame.addBool("rotated", false);
-        frame.addString("sourceColorRect", rectText(0, 0, placement.width, placement.height));
-        frame.addString("sourceSize", sizeText(placement.width, placement.height));
+        frame.addString("sourceColorRect", rectText(placement.trimmedLeft, placement.trimmedTop,
+                                                    placement.width, placement.height));
+        frame.addString("sourceSize", sizeText(placement.sourceWidth, placement.sourceHeight));
     }
     PlistWriter::Dict metadata = plist.root().addDict("metadata");
     metadata.addInteger("format", 2);

@@ -13,39 +13,42 @@ namespace assetgen {
 // How a sheet's texture is stored: a plain PNG or the enciphered ".pvr.ccz" container.
 enum class SheetTexture { Png, Enciphered };
 
-// How big a sheet's texture is: the smallest power of two that holds the frames, or just the box they
-// take at the width that needs the least area.
-enum class SheetSizing { PowerOfTwo, Tight };
+// Whether the packer cuts each frame's fully clear borders away (the sheet's readers put them back).
+enum class Trimming { ClearBorders, None };
 
 // Packs named frames into one texture and writes it with its property list in the common sprite-sheet
-// layout (format 2, untrimmed, unrotated frames), listed in name order.
+// layout (format 2, trimmed and unrotated frames), listed in name order.
 class SpriteSheetPacker {
 public:
-    // One frame's place in the packed texture, in pixels from the top-left corner.
+    // One frame's place in the packed texture, in pixels from the top-left corner, and the part of the
+    // original picture it keeps (all of it when untrimmed).
     struct Placement {
         std::string name;
         int x = 0;
         int y = 0;
         int width = 0;
         int height = 0;
+        int trimmedLeft = 0;
+        int trimmedTop = 0;
+        int sourceWidth = 0;
+        int sourceHeight = 0;
     };
     struct Sheet {
         engine::RgbaImage texture;
         std::vector<Placement> frames;
     };
 
-    // `padding` clear pixels separate frames so filtering never picks up a neighbour; the texture grows
-    // in powers of two up to `maxSide`.
-    explicit SpriteSheetPacker(int padding = 2, int maxSide = 2048);
-
-    void setSizing(SheetSizing sizing) { sizing_ = sizing; }
+    // `padding` clear pixels surround every frame so filtering never picks up a neighbour or the clamped
+    // edge; the texture is as small as its frames allow, at most `maxSide` on each side.
+    explicit SpriteSheetPacker(int padding = 2, int maxSide = 2048,
+                               Trimming trimming = Trimming::ClearBorders);
 
     // Adds a frame; an empty picture or a name already added is logged and dropped.
     void add(const std::string& name, engine::RgbaImage image);
     [[nodiscard]] std::size_t frameCount() const { return frames_.size(); }
 
-    // The smallest texture (of the sizing's kind) that holds every frame, or nothing (logged) when there are
-    // no frames or they do not fit in maxSide × maxSide.
+    // The texture of least area (any size, no power of two needed) that holds every frame, or nothing
+    // (logged) when there are no frames or they do not fit in maxSide × maxSide.
     [[nodiscard]] std::optional<Sheet> pack() const;
 
     // Packs, then writes `plistPath` (ending in ".plist") and its texture beside it under the same name
@@ -54,15 +57,38 @@ public:
                const engine::TextureKey& key) const;
 
 private:
-    [[nodiscard]] std::optional<std::vector<Placement>> placeAll(int width, int height) const;
-    [[nodiscard]] std::optional<Sheet> packTight() const;
-    [[nodiscard]] Sheet drawn(int width, int height, std::vector<Placement> placements) const;
+    // A frame as packed: the kept part of its picture and, in a placement still to be given its place,
+    // where that part lay in the original.
+    struct Frame {
+        engine::RgbaImage kept;
+        Placement trim;
+    };
+    // A way to place the frames: a skyline of stb's (`rule` its heuristic) or free rectangles (`rule` the
+    // order the frames go in).
+    struct Strategy {
+        bool skyline;
+        int rule;
+    };
+    static constexpr int kTallestFirst = 0;
+    static constexpr int kLargestFirst = 1;
+    static constexpr int kSnuggestFirst = 2;  // largest first, but always the best fit of those left
+    static const Strategy kStrategies[5];
+    // Top-left corners of the frames, padded on the right and below, in name order.
+    struct Spot {
+        int x = 0;
+        int y = 0;
+    };
+    [[nodiscard]] std::optional<std::vector<Spot>> skylineSpots(int width, int height, int heuristic) const;
+    [[nodiscard]] std::optional<std::vector<Spot>> maxRectsSpots(int width, int height, int order) const;
+    [[nodiscard]] std::optional<std::vector<Placement>> placeAll(int width, int height,
+                                                                 const Strategy& strategy) const;
+    [[nodiscard]] static int extentOf(const std::vector<Placement>& placements, bool across);
     [[nodiscard]] std::string plistFor(const Sheet& sheet, const std::string& textureFileName) const;
 
     int padding_;
     int maxSide_;
-    SheetSizing sizing_ = SheetSizing::PowerOfTwo;
-    std::map<std::string, engine::RgbaImage> frames_;
+    Trimming trimming_;
+    std::map<std::string, Frame> frames_;
 };
 
 }  // namespace assetgen

@@ -244,3 +244,27 @@ TEST_F(AudioEngineTest, OnADeviceAFadedPauseIsStillAPause) {
     EXPECT_EQ(AudioEngine::getState(click), AudioState::Playing);
     EXPECT_EQ(AudioEngine::getState(music), AudioState::Paused);
 }
+
+// On a device, a music loop's samples go once nothing plays it; short effects stay decoded.
+TEST_F(AudioEngineTest, OnADeviceOnlyShortClipsKeepTheirSamplesWhenIdle) {
+    writeFile("Music/loop.wav", wavBytes(12.0));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioEngine::init(true));
+    const int effect = AudioEngine::play2d("Music/short.wav");
+    AudioEngine::stop(effect);
+    const std::size_t effectBytes = AudioEngine::getSampleBytesHeld();
+    EXPECT_GT(effectBytes, 0u);
+
+    const int first = AudioEngine::play2d("Music/loop.wav", true);
+    const int second = AudioEngine::play2d("Music/loop.wav", true);
+    const std::size_t playing = AudioEngine::getSampleBytesHeld();
+    EXPECT_GT(playing, effectBytes * 20);
+    AudioEngine::stop(first);
+    EXPECT_EQ(AudioEngine::getSampleBytesHeld(), playing) << "still played by the second";
+    AudioEngine::stopAll();
+    EXPECT_EQ(AudioEngine::getSampleBytesHeld(), effectBytes);
+    EXPECT_EQ(AudioEngine::getState(second), AudioState::Stopped);
+    // Played again, it is decoded again.
+    EXPECT_NE(AudioEngine::play2d("Music/loop.wav", true), AudioEngine::kInvalidAudioId);
+    EXPECT_EQ(AudioEngine::getSampleBytesHeld(), playing);
+}

@@ -34,7 +34,6 @@ bool writePrincess(GenerationContext& context, const Princess& princess) {
                            SettingPainter::sideStrip(setting));
     ok &= PngWriter::write(context.output, Princesses::pictureFile(princess, "body"), art.body.image);
     SpriteSheetPacker sheet;
-    sheet.setSizing(SheetSizing::Tight);
     sheet.add(Princesses::pictureFile(princess, "body"), art.body.image);
     for (std::size_t i = 0; i < princess.pieces.size(); ++i) {
         const std::string file = Princesses::pictureFile(princess, princess.pieces[i].name);
