@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -51,6 +52,11 @@ Renderer* currentRenderer = nullptr;
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Past this share of the screen changed, drawing the whole frame costs no more than the parts.
+constexpr float kMostRedrawnShare = 0.4f;
+// Coordinates are held within this many pixels of the screen before they become whole pixels.
+constexpr float kFarthestPixel = 1 << 24;
+
 SDL_BlendMode toSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -95,6 +101,7 @@ Renderer::Renderer(RenderDevice* device)
 }
 
 Renderer::~Renderer() {
+    releaseKeptFrame();
     if (currentRenderer == this)
         currentRenderer = nullptr;
 }
@@ -191,10 +198,13 @@ bool Renderer::endFrame(FrameDraw draw) {
         screen.clearQueued();
         return false;
     }
-    // A frame drawn only to be read back (a screenshot) is never shown, so it is not what the screen holds.
-    if (draw == FrameDraw::IfChanged)
-        recordFrame(screen);
-    submit(screen);
+    // A frame drawn only to be read back (a screenshot) is never shown, so it is not what the screen
+    // holds: it goes straight to the screen and leaves the kept frame alone.
+    if (draw == FrameDraw::IfChanged) {
+        drawKept(screen);
+    } else {
+        submit(screen);
+    }
     lastFrameStats_ = frameStats_;
     return true;
 }
@@ -217,6 +227,183 @@ void Renderer::recordFrame(const Pass& screen) {
     record.indices = screen.indices;
     record.clips = screen.clips;
     record.pixelsRevision = Texture2D::getPixelsRevision();
+}
+
+void Renderer::drawKept(Pass& screen) {
+    if (!prepareKeptFrame()) {
+        recordFrame(screen);
+        submit(screen);
+        return;
+    }
+    const std::optional<DirtyRegion> changes = findChanges(screen);
+    recordFrame(screen);
+    if (changes) {
+        frameStats_.redrawnShare = changes->getCoveredShare();
+        redrawRegion(screen, *changes);
+    } else {
+        screen.target = keptFrame_;
+        submit(screen);
+        screen.target = nullptr;
+    }
+    showKeptFrame();
+}
+
+bool Renderer::prepareKeptFrame() {
+    if (!device_ || keptFrameRefused_)
+        return false;
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(sdl, &logicalWidth, &logicalHeight);
+    // A scaled screen would show the kept frame's pixels stretched, less sharp than drawing straight on it.
+    const bool scaled = logicalWidth > 0 && (logicalWidth != width || logicalHeight != height);
+    if (scaled || width <= 0 || height <= 0) {
+        releaseKeptFrame();
+        return false;
+    }
+    if (keptFrame_ && keptWidth_ == width && keptHeight_ == height)
+        return true;
+    releaseKeptFrame();
+    keptFrame_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!keptFrame_) {
+        log("render: no kept frame (%s); every changed window frame is drawn whole", SDL_GetError());
+        keptFrameRefused_ = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(keptFrame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(keptFrame_, SDL_ScaleModeNearest);
+    keptWidth_ = width;
+    keptHeight_ = height;
+    // A new kept frame holds nothing yet.
+    lastFrame_.reset();
+    return true;
+}
+
+void Renderer::releaseKeptFrame() {
+    if (keptFrame_)
+        SDL_DestroyTexture(keptFrame_);
+    keptFrame_ = nullptr;
+    keptWidth_ = 0;
+    keptHeight_ = 0;
+}
+
+std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen) const {
+    const FrameRecord* last = lastFrame_.get();
+    if (!last || last->pixelsRevision != Texture2D::getPixelsRevision() ||
+        !sameColor(last->clearColor, screen.clearColor) || !screen.clearColor) {
+        return std::nullopt;
+    }
+    // Commands are matched by their place in the frame: one that changed, came or went dirties where it
+    // was and where it is. Every other command covers the same pixels in the same order as before.
+    DirtyRegion region(keptWidth_, keptHeight_);
+    const std::size_t count = std::max(last->commands.size(), screen.commands.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Command* before = i < last->commands.size() ? &last->commands[i] : nullptr;
+        const Command* now = i < screen.commands.size() ? &screen.commands[i] : nullptr;
+        if (before && now && sameCommand(*last, *before, screen, *now))
+            continue;
+        if (before)
+            region.add(boundsOf(*before, last->vertices, last->clips));
+        if (now)
+            region.add(boundsOf(*now, screen.vertices, screen.clips));
+        if (region.getCoveredShare() > kMostRedrawnShare)
+            return std::nullopt;
+    }
+    return region;
+}
+
+bool Renderer::sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
+                           const Command& now) {
+    // Where a command's data sits in its frame does not matter, only what it holds.
+    Command placedBefore = before;
+    Command placedNow = now;
+    placedBefore.firstVertex = placedNow.firstVertex = 0;
+    placedBefore.firstIndex = placedNow.firstIndex = 0;
+    placedBefore.clip = placedNow.clip = 0;
+    if (!(placedBefore == placedNow) || (before.clip < 0) != (now.clip < 0))
+        return false;
+    if (before.clip >= 0 && last.clips[static_cast<std::size_t>(before.clip)] !=
+                                screen.clips[static_cast<std::size_t>(now.clip)]) {
+        return false;
+    }
+    const auto vertexCount = static_cast<std::size_t>(now.vertexCount);
+    const auto indexCount = static_cast<std::ptrdiff_t>(now.indexCount);
+    const auto indicesBefore = last.indices.begin() + before.firstIndex;
+    return std::memcmp(&last.vertices[static_cast<std::size_t>(before.firstVertex)],
+                       &screen.vertices[static_cast<std::size_t>(now.firstVertex)],
+                       vertexCount * sizeof(SDL_Vertex)) == 0 &&
+           std::equal(indicesBefore, indicesBefore + indexCount, screen.indices.begin() + now.firstIndex);
+}
+
+PixelRect Renderer::boundsOf(const Command& command, const std::vector<SDL_Vertex>& vertices,
+                             const std::vector<PixelRect>& clips) {
+    float left = std::numeric_limits<float>::max();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    const auto first = static_cast<std::size_t>(command.firstVertex);
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(command.vertexCount); ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        // A corner that is not a number could be anywhere: the whole screen.
+        const float x = std::isnan(p.x) ? 0.f : p.x;
+        const float y = std::isnan(p.y) ? 0.f : p.y;
+        const bool unknown = std::isnan(p.x) || std::isnan(p.y);
+        left = std::min(left, unknown ? -kFarthestPixel : x);
+        right = std::max(right, unknown ? kFarthestPixel : x);
+        top = std::min(top, unknown ? -kFarthestPixel : y);
+        bottom = std::max(bottom, unknown ? kFarthestPixel : y);
+    }
+    // Every pixel a triangle touches (linear filtering included) lies within one pixel of its corners.
+    const auto pixel = [](float v, float round) {
+        return static_cast<int>(std::clamp(round, -kFarthestPixel, kFarthestPixel)) + (v < round ? -1 : 1);
+    };
+    const int x0 = pixel(left - 1.f, std::floor(left));
+    const int y0 = pixel(top - 1.f, std::floor(top));
+    const int x1 = pixel(right + 1.f, std::ceil(right));
+    const int y1 = pixel(bottom + 1.f, std::ceil(bottom));
+    const PixelRect bounds{x0, y0, x1 - x0, y1 - y0};
+    return command.clip < 0 ? bounds : bounds.intersection(clips[static_cast<std::size_t>(command.clip)]);
+}
+
+void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region) {
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_SetRenderTarget(sdl, keptFrame_);
+    sortCommands(screen);
+    commandBounds_.clear();
+    for (const Command& command : screen.commands)
+        commandBounds_.push_back(boundsOf(command, screen.vertices, screen.clips));
+    const Color4B& clear = *screen.clearColor;
+    for (const PixelRect& rect : region.getRects()) {
+        // The clear colour replaces what was there, as a whole frame's clear does.
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
+        const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderFillRect(sdl, &area);
+        regionCommands_.clear();
+        for (std::size_t i = 0; i < screen.commands.size(); ++i) {
+            if (commandBounds_[i].intersects(rect))
+                regionCommands_.push_back(screen.commands[i]);
+        }
+        // Drawn in their frame order, every clip cut to the rectangle.
+        regionClip_ = &rect;
+        std::swap(screen.commands, regionCommands_);
+        drawBatches(screen);
+        std::swap(screen.commands, regionCommands_);
+        regionClip_ = nullptr;
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+    screen.clearQueued();
+}
+
+void Renderer::showKeptFrame() {
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderCopy(sdl, keptFrame_, nullptr, nullptr);
 }
 
 void Renderer::forgetLastFrame() {
@@ -274,9 +461,20 @@ void Renderer::submit(Pass& pass) {
             SDL_RenderClear(sdl);
         }
     }
+    sortCommands(pass);
+    drawBatches(pass);
+    if (sdl)
+        SDL_RenderSetClipRect(sdl, nullptr);
+    pass.clearQueued();
+}
+
+void Renderer::sortCommands(Pass& pass) {
     std::stable_sort(pass.commands.begin(), pass.commands.end(), [](const Command& a, const Command& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.globalZ < b.globalZ;
     });
+}
+
+void Renderer::drawBatches(const Pass& pass) {
     for (std::size_t first = 0; first < pass.commands.size();) {
         std::size_t last = first + 1;
         while (last < pass.commands.size() && sameBatch(pass, pass.commands[first], pass.commands[last]))
@@ -284,9 +482,6 @@ void Renderer::submit(Pass& pass) {
         submitBatch(pass, first, last);
         first = last;
     }
-    if (sdl)
-        SDL_RenderSetClipRect(sdl, nullptr);
-    pass.clearQueued();
 }
 
 bool Renderer::sameBatch(const Pass& pass, const Command& a, const Command& b) const {
@@ -329,11 +524,13 @@ void Renderer::submitBatch(const Pass& pass, std::size_t first, std::size_t last
 
 void Renderer::applyClip(const Pass& pass, int clip) {
     SDL_Renderer* sdl = device_->getSdlRenderer();
-    if (clip < 0) {
+    if (clip < 0 && !regionClip_) {
         SDL_RenderSetClipRect(sdl, nullptr);
         return;
     }
-    const PixelRect& r = pass.clips[clip];
+    PixelRect r = clip < 0 ? *regionClip_ : pass.clips[static_cast<std::size_t>(clip)];
+    if (regionClip_)
+        r = r.intersection(*regionClip_);
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderSetClipRect(sdl, &rect);
 }
