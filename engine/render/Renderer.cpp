@@ -237,13 +237,24 @@ void Renderer::drawKept(Pass& screen) {
     }
     const std::optional<DirtyRegion> changes = findChanges(screen);
     recordFrame(screen);
-    if (changes) {
+    sortCommands(screen);
+    measureCommands(screen);
+    if (!changes || !drawingInPartPays(*changes)) {
+        // Much changed, or the frame is light: straight to the screen, as cheap as it gets; the kept
+        // frame is behind now.
+        keptHoldsLastFrame_ = false;
+        submit(screen);
+        return;
+    }
+    if (keptHoldsLastFrame_) {
         frameStats_.redrawnShare = changes->getCoveredShare();
         redrawRegion(screen, *changes);
     } else {
+        // Little changed after much: the kept frame catches up once, the frames after draw in part.
         screen.target = keptFrame_;
         submit(screen);
         screen.target = nullptr;
+        keptHoldsLastFrame_ = true;
     }
     showKeptFrame();
 }
@@ -277,8 +288,6 @@ bool Renderer::prepareKeptFrame() {
     SDL_SetTextureScaleMode(keptFrame_, SDL_ScaleModeNearest);
     keptWidth_ = width;
     keptHeight_ = height;
-    // A new kept frame holds nothing yet.
-    lastFrame_.reset();
     return true;
 }
 
@@ -288,6 +297,7 @@ void Renderer::releaseKeptFrame() {
     keptFrame_ = nullptr;
     keptWidth_ = 0;
     keptHeight_ = 0;
+    keptHoldsLastFrame_ = false;
 }
 
 std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen) const {
@@ -368,13 +378,32 @@ PixelRect Renderer::boundsOf(const Command& command, const std::vector<SDL_Verte
     return command.clip < 0 ? bounds : bounds.intersection(clips[static_cast<std::size_t>(command.clip)]);
 }
 
-void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region) {
-    SDL_Renderer* sdl = device_->getSdlRenderer();
-    SDL_SetRenderTarget(sdl, keptFrame_);
-    sortCommands(screen);
+void Renderer::measureCommands(const Pass& screen) {
     commandBounds_.clear();
     for (const Command& command : screen.commands)
         commandBounds_.push_back(boundsOf(command, screen.vertices, screen.clips));
+}
+
+bool Renderer::drawingInPartPays(const DirtyRegion& region) const {
+    // The rasteriser's work in pixels filled: a whole frame fills every command's area (its clear is
+    // nearly free); a frame in part fills the changed rectangles, what the commands cover of them, and
+    // the copy of the whole kept frame to the screen.
+    const PixelRect screenRect{0, 0, keptWidth_, keptHeight_};
+    long long whole = 0;
+    long long part = screenRect.area();
+    for (const PixelRect& rect : region.getRects())
+        part += rect.area();
+    for (const PixelRect& bounds : commandBounds_) {
+        whole += bounds.intersection(screenRect).area();
+        for (const PixelRect& rect : region.getRects())
+            part += bounds.intersection(rect).area();
+    }
+    return part < whole;
+}
+
+void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region) {
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_SetRenderTarget(sdl, keptFrame_);
     const Color4B& clear = *screen.clearColor;
     for (const PixelRect& rect : region.getRects()) {
         // The clear colour replaces what was there, as a whole frame's clear does.
@@ -408,6 +437,7 @@ void Renderer::showKeptFrame() {
 
 void Renderer::forgetLastFrame() {
     lastFrame_.reset();
+    keptHoldsLastFrame_ = false;
 }
 
 void Renderer::flushQueued() {

@@ -63,10 +63,10 @@ public:
     // Clears the screen and sends everything queued since beginFrame; true when it did. With
     // FrameDraw::IfChanged nothing is sent (false) when the frame holds the same triangles, textures,
     // blend modes and clips as the last frame drawn and no texture's pixels changed since: what is on
-    // the screen is then already this frame. Otherwise the frame is drawn into a kept copy of the last
-    // one, again only inside the rectangles whose commands changed (the whole frame when they cover
-    // much of the screen, or when the screen is scaled), and the copy is put on the screen: the
-    // pixels are those of the whole frame drawn anew.
+    // the screen is then already this frame. When little changed, the frame is drawn into a kept copy
+    // of the last one, again only inside the rectangles whose commands changed, and the copy is put on
+    // the screen: the pixels are those of the whole frame drawn anew. When much changed (or the screen
+    // is scaled) the frame is drawn whole straight on the screen.
     bool endFrame(FrameDraw draw = FrameDraw::Always);
     // The screen no longer holds the last frame drawn (a new scene, a window exposed or resized): the
     // next frame is drawn whole whatever it holds.
@@ -125,6 +125,9 @@ private:
     // Where this frame differs from the last one drawn into the kept frame, or nothing when that is
     // unknown (the whole frame is drawn then).
     [[nodiscard]] std::optional<DirtyRegion> findChanges(const Pass& screen) const;
+    // Finds each sorted command's bounds (commandBounds_).
+    void measureCommands(const Pass& screen);
+    [[nodiscard]] bool drawingInPartPays(const DirtyRegion& region) const;
     void redrawRegion(Pass& screen, const DirtyRegion& region);
     void showKeptFrame();
     [[nodiscard]] static bool sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
@@ -142,6 +145,7 @@ private:
     int keptWidth_ = 0;
     int keptHeight_ = 0;
     bool keptFrameRefused_ = false;  // the device cannot make one: frames go straight to the screen
+    bool keptHoldsLastFrame_ = false;  // else it is behind: the last frame went straight to the screen
     // Set while a region is redrawn: every clip is cut to it.
     const PixelRect* regionClip_ = nullptr;
     // Reused between batches to avoid allocating every frame.

@@ -27,6 +27,9 @@ public:
         background->setAnchorPoint(Vec2(0, 0));
         background->setScale(static_cast<float>(kWidth) / 40.f, static_cast<float>(kHeight) / 40.f);
         stage()->addChild(background);
+        // Layers over the whole screen make a whole frame cost more than one drawn in part.
+        stage()->addChild(LayerColor::create(Color4B{255, 255, 255, 40}));
+        stage()->addChild(LayerColor::create(Color4B{0, 0, 40, 40}));
         clip_ = ClippingRectangleNode::create(Rect(120, 10, 60, 60));
         stage()->addChild(clip_);
         inClip_ = LayerColor::create(Color4B{255, 255, 0, 160}, 50, 50);
@@ -37,9 +40,17 @@ public:
         stage()->addChild(square_);
         scene_ = stage();
         windowFrame();
+        catchUp();
         bool drawn = true;
         windowFrame(&drawn);
         ASSERT_FALSE(drawn);
+    }
+
+    // The first frame of little change after one of much is drawn whole, bringing the kept frame up to
+    // date; from the next one on, frames are drawn in part.
+    void catchUp() {
+        square_->setPositionX(square_->getPositionX() + 1.f);
+        windowFrame();
     }
 
     // One frame as the window runs it, read back from the screen; `drawn` tells whether it was drawn.
@@ -102,6 +113,7 @@ TEST_F(PartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
     stage()->addChild(sparkles);
     square_->runAction(RepeatForever::create(RotateBy::create(0.5f, 360)));
     windowFrame();
+    catchUp();
     for (int frame = 0; frame < 30; ++frame) {
         SCOPED_TRACE(frame);
         expectWindowFrameIsWhole(0.4f);
