@@ -74,6 +74,19 @@ void finishFrame(SDL_Renderer* sdl) {
     benchmark::DoNotOptimize(pixel);
 }
 
+// One frame as the window runs it, presented when drawn; its time in microseconds.
+double timeWindowFrame(Renderer& renderer, Node& scene, FrameDraw draw) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    renderer.beginFrame(Color4B{255, 255, 255, 255});
+    scene.visit(renderer, AffineTransform::identity());
+    if (renderer.endFrame(draw)) {
+        BenchWorld::get().device->present();
+        finishFrame(BenchWorld::get().device->getSdlRenderer());
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
 void drawWithOurRenderer(benchmark::State& state, bool alternateTextures) {
     BenchWorld& world = BenchWorld::get();
     const RefPtr<Node> scene = makeScene(static_cast<int>(state.range(0)), alternateTextures);
@@ -143,20 +156,9 @@ void BM_SceneWalkAndBatchBuilding(benchmark::State& state) {
 // one on the screen and is skipped (scene walk and comparison only). Both timed in every iteration;
 // `unchangedShare` is the skipped frame's cost as a share of the drawn one.
 void BM_StaticScreenUnchangedAgainstDrawn(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    BenchWorld& world = BenchWorld::get();
     const RefPtr<Node> scene = makeScene(static_cast<int>(state.range(0)), false);
-    Renderer renderer(world.device.get());
-    const auto frame = [&](FrameDraw draw) {
-        const Clock::time_point start = Clock::now();
-        renderer.beginFrame(Color4B{255, 255, 255, 255});
-        scene->visit(renderer, AffineTransform::identity());
-        if (renderer.endFrame(draw)) {
-            world.device->present();
-            finishFrame(world.device->getSdlRenderer());
-        }
-        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    };
+    Renderer renderer(BenchWorld::get().device.get());
+    const auto frame = [&](FrameDraw draw) { return timeWindowFrame(renderer, *scene, draw); };
     frame(FrameDraw::IfChanged);
     double drawn = 0.0;
     double unchanged = 0.0;
@@ -174,7 +176,6 @@ void BM_StaticScreenUnchangedAgainstDrawn(benchmark::State& state) {
 // and copied to the screen, against the same frame drawn whole. `partShare` is the first's cost as a share
 // of the second's.
 void BM_SmallChangeDrawnInPartAgainstWhole(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     BenchWorld& world = BenchWorld::get();
     const RefPtr<Node> scene = makeScene(static_cast<int>(state.range(0)), false);
     Sprite* sparkle = Sprite::createWithTexture(world.texture.get());
@@ -185,13 +186,7 @@ void BM_SmallChangeDrawnInPartAgainstWhole(benchmark::State& state) {
     const auto frame = [&](FrameDraw draw) {
         sparkle->setPosition(Vec2(static_cast<float>(200 + step % 40), 300.f));
         ++step;
-        const Clock::time_point start = Clock::now();
-        renderer.beginFrame(Color4B{255, 255, 255, 255});
-        scene->visit(renderer, AffineTransform::identity());
-        renderer.endFrame(draw);
-        world.device->present();
-        finishFrame(world.device->getSdlRenderer());
-        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        return timeWindowFrame(renderer, *scene, draw);
     };
     frame(FrameDraw::IfChanged);
     frame(FrameDraw::IfChanged);

@@ -316,9 +316,9 @@ std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen) const {
         if (before && now && sameCommand(*last, *before, screen, *now))
             continue;
         if (before)
-            region.add(boundsOf(*before, last->vertices, last->clips));
+            addChanged(region, *before, last->vertices, last->indices, last->clips);
         if (now)
-            region.add(boundsOf(*now, screen.vertices, screen.clips));
+            addChanged(region, *now, screen.vertices, screen.indices, screen.clips);
         if (region.getCoveredShare() > kMostRedrawnShare)
             return std::nullopt;
     }
@@ -349,39 +349,52 @@ bool Renderer::sameCommand(const FrameRecord& last, const Command& before, const
 }
 
 PixelRect Renderer::boundsOf(const Command& command, const std::vector<SDL_Vertex>& vertices,
-                             const std::vector<PixelRect>& clips) {
+                             const std::vector<int>& indices, const std::vector<PixelRect>& clips,
+                             int firstIndex, int indexCount) {
     float left = std::numeric_limits<float>::max();
     float top = left;
     float right = -left;
     float bottom = -left;
-    const auto first = static_cast<std::size_t>(command.firstVertex);
-    for (std::size_t i = first; i < first + static_cast<std::size_t>(command.vertexCount); ++i) {
-        const SDL_FPoint& p = vertices[i].position;
+    const auto base = static_cast<std::size_t>(command.firstVertex);
+    const auto from = static_cast<std::size_t>(command.firstIndex + firstIndex);
+    for (std::size_t i = from; i < from + static_cast<std::size_t>(indexCount); ++i) {
+        const SDL_FPoint& p = vertices[base + static_cast<std::size_t>(indices[i])].position;
         // A corner that is not a number could be anywhere: the whole screen.
-        const float x = std::isnan(p.x) ? 0.f : p.x;
-        const float y = std::isnan(p.y) ? 0.f : p.y;
         const bool unknown = std::isnan(p.x) || std::isnan(p.y);
-        left = std::min(left, unknown ? -kFarthestPixel : x);
-        right = std::max(right, unknown ? kFarthestPixel : x);
-        top = std::min(top, unknown ? -kFarthestPixel : y);
-        bottom = std::max(bottom, unknown ? kFarthestPixel : y);
+        left = std::min(left, unknown ? -kFarthestPixel : p.x);
+        right = std::max(right, unknown ? kFarthestPixel : p.x);
+        top = std::min(top, unknown ? -kFarthestPixel : p.y);
+        bottom = std::max(bottom, unknown ? kFarthestPixel : p.y);
     }
-    // Every pixel a triangle touches (linear filtering included) lies within one pixel of its corners.
-    const auto pixel = [](float v, float round) {
-        return static_cast<int>(std::clamp(round, -kFarthestPixel, kFarthestPixel)) + (v < round ? -1 : 1);
+    const auto pixel = [](float v) {
+        return static_cast<int>(std::clamp(v, -kFarthestPixel, kFarthestPixel));
     };
-    const int x0 = pixel(left - 1.f, std::floor(left));
-    const int y0 = pixel(top - 1.f, std::floor(top));
-    const int x1 = pixel(right + 1.f, std::ceil(right));
-    const int y1 = pixel(bottom + 1.f, std::ceil(bottom));
+    // Every pixel a triangle touches (linear filtering included) lies within one pixel of its corners.
+    const int x0 = pixel(std::floor(left)) - 1;
+    const int y0 = pixel(std::floor(top)) - 1;
+    const int x1 = pixel(std::ceil(right)) + 1;
+    const int y1 = pixel(std::ceil(bottom)) + 1;
     const PixelRect bounds{x0, y0, x1 - x0, y1 - y0};
     return command.clip < 0 ? bounds : bounds.intersection(clips[static_cast<std::size_t>(command.clip)]);
+}
+
+void Renderer::addChanged(DirtyRegion& region, const Command& command,
+                          const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                          const std::vector<PixelRect>& clips) {
+    // A command of scattered quads (particles, a skeleton's pieces) dirties each triangle's place, not
+    // the box around them all.
+    constexpr int kTriangleIndices = 3;
+    const bool scattered = command.indexCount > 2 * kTriangleIndices;
+    const int step = scattered ? kTriangleIndices : command.indexCount;
+    for (int first = 0; first < command.indexCount; first += step)
+        region.add(boundsOf(command, vertices, indices, clips, first, step));
 }
 
 void Renderer::measureCommands(const Pass& screen) {
     commandBounds_.clear();
     for (const Command& command : screen.commands)
-        commandBounds_.push_back(boundsOf(command, screen.vertices, screen.clips));
+        commandBounds_.push_back(
+            boundsOf(command, screen.vertices, screen.indices, screen.clips, 0, command.indexCount));
 }
 
 bool Renderer::drawingInPartPays(const DirtyRegion& region) const {

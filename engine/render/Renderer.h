@@ -132,8 +132,14 @@ private:
     void showKeptFrame();
     [[nodiscard]] static bool sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
                                           const Command& now);
+    // The pixels `indexCount` indices of `command` from `firstIndex` on may touch, inside its clip.
     [[nodiscard]] static PixelRect boundsOf(const Command& command, const std::vector<SDL_Vertex>& vertices,
-                                            const std::vector<PixelRect>& clips);
+                                            const std::vector<int>& indices,
+                                            const std::vector<PixelRect>& clips, int firstIndex,
+                                            int indexCount);
+    static void addChanged(DirtyRegion& region, const Command& command,
+                           const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                           const std::vector<PixelRect>& clips);
 
     RenderDevice* device_ = nullptr;
     bool softwareRasteriser_ = false;
