@@ -238,7 +238,8 @@ void Renderer::drawKept(Pass& screen) {
     const std::optional<DirtyRegion> changes = findChanges(screen);
     recordFrame(screen);
     sortCommands(screen);
-    measureCommands(screen);
+    if (changes)
+        measureCommands(screen);
     if (!changes || !drawingInPartPays(*changes)) {
         // Much changed, or the frame is light: straight to the screen, as cheap as it gets; the kept
         // frame is behind now.
