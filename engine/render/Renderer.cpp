@@ -357,7 +357,7 @@ PixelRect Renderer::boundsOf(const Command& command, const std::vector<SDL_Verte
     float right = -left;
     float bottom = -left;
     const auto base = static_cast<std::size_t>(command.firstVertex);
-    const auto from = static_cast<std::size_t>(command.firstIndex + firstIndex);
+    const auto from = static_cast<std::size_t>(command.firstIndex) + static_cast<std::size_t>(firstIndex);
     for (std::size_t i = from; i < from + static_cast<std::size_t>(indexCount); ++i) {
         const SDL_FPoint& p = vertices[base + static_cast<std::size_t>(indices[i])].position;
         // A corner that is not a number could be anywhere: the whole screen.

@@ -37,8 +37,10 @@ TEST(DirtyRegionTest, MergesWhatIsNearAndKeepsWhatIsFarApart) {
 
 TEST(DirtyRegionTest, ManySmallRectanglesStayFewAndCoverEveryOne) {
     DirtyRegion region(1000, 1000);
+    constexpr int kAdded = 40;
     std::vector<PixelRect> added;
-    for (int i = 0; i < 40; ++i)
+    added.reserve(kAdded);
+    for (int i = 0; i < kAdded; ++i)
         added.push_back(PixelRect{(i * 173) % 950, (i * 89) % 950, 4, 4});
     for (const PixelRect& rect : added)
         region.add(rect);
