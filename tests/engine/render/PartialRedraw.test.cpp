@@ -1,5 +1,7 @@
 // A window frame drawn only where it changed, into the kept last frame, holds exactly the pixels of the
 // same frame drawn whole.
+#include <SDL.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -170,4 +172,14 @@ TEST_F(PartialRedrawTest, ANewSceneIsDrawnWhole) {
     Director::getInstance()->replaceScene(Scene::create());
     windowFrame();
     EXPECT_FLOAT_EQ(stats_.redrawnShare, 1.f);
+}
+
+// A letterboxed window would show the kept frame stretched: it is drawn straight on the screen.
+TEST_F(PartialRedrawTest, AScaledScreenIsDrawnWhole) {
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_RenderSetLogicalSize(sdl, kWidth / 2, kHeight / 2);
+    square_->setPositionX(30);
+    windowFrame();
+    EXPECT_FLOAT_EQ(stats_.redrawnShare, 1.f);
+    SDL_RenderSetLogicalSize(sdl, 0, 0);
 }
