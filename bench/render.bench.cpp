@@ -74,6 +74,19 @@ void finishFrame(SDL_Renderer* sdl) {
     benchmark::DoNotOptimize(pixel);
 }
 
+// One frame as the window runs it, presented when drawn; its time in microseconds.
+double timeWindowFrame(Renderer& renderer, Node& scene, FrameDraw draw) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    renderer.beginFrame(Color4B{255, 255, 255, 255});
+    scene.visit(renderer, AffineTransform::identity());
+    if (renderer.endFrame(draw)) {
+        BenchWorld::get().device->present();
+        finishFrame(BenchWorld::get().device->getSdlRenderer());
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
 void drawWithOurRenderer(benchmark::State& state, bool alternateTextures) {
     BenchWorld& world = BenchWorld::get();
     const RefPtr<Node> scene = makeScene(static_cast<int>(state.range(0)), alternateTextures);
@@ -143,20 +156,9 @@ void BM_SceneWalkAndBatchBuilding(benchmark::State& state) {
 // one on the screen and is skipped (scene walk and comparison only). Both timed in every iteration;
 // `unchangedShare` is the skipped frame's cost as a share of the drawn one.
 void BM_StaticScreenUnchangedAgainstDrawn(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    BenchWorld& world = BenchWorld::get();
     const RefPtr<Node> scene = makeScene(static_cast<int>(state.range(0)), false);
-    Renderer renderer(world.device.get());
-    const auto frame = [&](FrameDraw draw) {
-        const Clock::time_point start = Clock::now();
-        renderer.beginFrame(Color4B{255, 255, 255, 255});
-        scene->visit(renderer, AffineTransform::identity());
-        if (renderer.endFrame(draw)) {
-            world.device->present();
-            finishFrame(world.device->getSdlRenderer());
-        }
-        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    };
+    Renderer renderer(BenchWorld::get().device.get());
+    const auto frame = [&](FrameDraw draw) { return timeWindowFrame(renderer, *scene, draw); };
     frame(FrameDraw::IfChanged);
     double drawn = 0.0;
     double unchanged = 0.0;
@@ -170,8 +172,39 @@ void BM_StaticScreenUnchangedAgainstDrawn(benchmark::State& state) {
     state.counters["unchangedShare"] = unchanged / drawn;
 }
 
+// A screen where only a sparkle moves, as the window runs it: the frame drawn in part into the kept frame
+// and copied to the screen, against the same frame drawn whole. `partShare` is the first's cost as a share
+// of the second's.
+void BM_SmallChangeDrawnInPartAgainstWhole(benchmark::State& state) {
+    BenchWorld& world = BenchWorld::get();
+    const RefPtr<Node> scene = makeScene(static_cast<int>(state.range(0)), false);
+    Sprite* sparkle = Sprite::createWithTexture(world.texture.get());
+    sparkle->setScale(0.25f);
+    scene->addChild(sparkle);
+    Renderer renderer(world.device.get());
+    int step = 0;
+    const auto frame = [&](FrameDraw draw) {
+        sparkle->setPosition(Vec2(static_cast<float>(200 + step % 40), 300.f));
+        ++step;
+        return timeWindowFrame(renderer, *scene, draw);
+    };
+    frame(FrameDraw::IfChanged);
+    frame(FrameDraw::IfChanged);
+    double part = 0.0;
+    double whole = 0.0;
+    for (auto _ : state) {
+        part += frame(FrameDraw::IfChanged);
+        whole += frame(FrameDraw::Always);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["partUs"] = part / iterations;
+    state.counters["wholeUs"] = whole / iterations;
+    state.counters["partShare"] = part / whole;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SmallChangeDrawnInPartAgainstWhole)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StaticScreenUnchangedAgainstDrawn)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurRendererOneTexture)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSdlGeometry)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -155,6 +155,13 @@ void ActionManager::resumeTarget(Node* target) {
         entry->paused = false;
 }
 
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(targets_.begin(), targets_.end(), [](const std::unique_ptr<TargetEntry>& entry) {
+        return !entry->paused &&
+               std::any_of(entry->actions.begin(), entry->actions.end(), [](const Action* a) { return a; });
+    });
+}
+
 void ActionManager::update(float dt) {
     {
         const BusyScope busy(busy_);

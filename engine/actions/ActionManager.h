@@ -35,6 +35,8 @@ public:
     [[nodiscard]] std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    // Whether the next update steps any action (paused targets' actions wait).
+    [[nodiscard]] bool hasRunningActions() const;
 
     void update(float dt);
 

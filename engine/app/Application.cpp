@@ -16,12 +16,14 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/HeapPolicy.h"
 #include "engine/render/Renderer.h"
+#include "engine/scheduler/Scheduler.h"
 
 namespace engine {
 namespace {
 
-// A frame that took longer than this (a breakpoint, a stalled window) still advances the game by this much.
-constexpr float kLongestFrame = 0.1f;
+// The longest the window's loop sleeps when nothing is due, in case something the director cannot
+// foresee wants a frame.
+constexpr float kLongestSleep = 1.f;
 constexpr int kPointerTouchId = 0;
 
 std::unique_ptr<CommandQueue> openCommands(const AppOptions& options) {
@@ -62,6 +64,7 @@ int Application::run() {
         status = runScript(*runner);
     if (!isEnding() && !(options_.headless && runner))
         runFreely();
+    Director::getInstance()->getScheduler()->setWakeUp(nullptr);
     return status;
 }
 
@@ -80,8 +83,24 @@ bool Application::start() {
         view()->setIcon(options_.iconPath);
     if (options_.fullscreen)
         view()->setFullscreen(true);
+    if (!options_.headless)
+        wakeOnPostedFunctions();
     lastFrameTicks_ = SDL_GetTicks64();
     return true;
+}
+
+void Application::wakeOnPostedFunctions() {
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ == static_cast<Uint32>(-1)) {
+        log("Application: no event left to wake the loop with; it sleeps one frame at a time");
+        return;
+    }
+    // A response from another thread (HTTP, the host) must not wait for a sleeping loop's next due time.
+    Director::getInstance()->getScheduler()->setWakeUp([type = wakeEvent_] {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    });
 }
 
 int Application::runScript(ScriptRunner& runner) {
@@ -115,8 +134,25 @@ void Application::runFreely() {
             continue;
         }
         frame(timeSinceLastFrame());
-        pace();
+        sleepUntilDue();
     }
+}
+
+void Application::sleepUntilDue() {
+    pace();
+    Director* director = Director::getInstance();
+    const float due = wakeEvent_ == static_cast<Uint32>(-1) ? 0.f : director->getSecondsUntilDue();
+    if (due <= director->getAnimationInterval())
+        return;
+    const auto sleepMs = static_cast<Uint64>(std::ceil(std::min(due, kLongestSleep) * 1000.f));
+    const Uint64 wakeAt = lastFrameTicks_ + sleepMs;
+    const Uint64 now = SDL_GetTicks64();
+    if (wakeAt <= now)
+        return;
+    // Nothing changes by itself before then; any event (a touch, a key, a posted function) ends the
+    // sleep early. The frame after it covers the whole time slept, so timers keep their times.
+    longestFrame_ = static_cast<float>(sleepMs) / 1000.f + kLongestFrame;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(wakeAt - now));
 }
 
 void Application::advance(float seconds, const std::function<void(float fraction)>& eachFrame) {
@@ -145,12 +181,13 @@ void Application::advance(float seconds, const std::function<void(float fraction
 
 float Application::timeSinceLastFrame() const {
     const float elapsed = static_cast<float>(SDL_GetTicks64() - lastFrameTicks_) / 1000.f;
-    return std::min(elapsed, kLongestFrame);
+    return std::min(elapsed, longestFrame_);
 }
 
 void Application::frame(float dt) {
     pumpEvents();
     lastFrameTicks_ = SDL_GetTicks64();
+    longestFrame_ = kLongestFrame;
     Director* director = Director::getInstance();
     GLView* glView = view();
     const bool draws = glView && !glView->isHeadless() && !inBackground_;
@@ -173,6 +210,9 @@ void Application::pumpEvents() {
 }
 
 void Application::handleEvent(const SDL_Event& event) {
+    // Only woke the loop: the posted function runs with the frame.
+    if (event.type == wakeEvent_)
+        return;
     // A pointer merely passing over the window changes nothing; any other event may (a window exposed,
     // a touch, a key), so the frame after it is drawn in full.
     const bool passingPointer = event.type == SDL_MOUSEMOTION && !mouseDown_;

@@ -42,6 +42,10 @@ public:
     static constexpr float kHeadlessStep = 0.02f;
 
 private:
+    // A frame that took longer than this (a breakpoint, a stalled window) still advances the game by
+    // this much.
+    static constexpr float kLongestFrame = 0.1f;
+
     bool start();
     int runScript(ScriptRunner& runner);
     void runFreely();
@@ -57,6 +61,9 @@ private:
     void enterForeground();
     // Sleeps what is left of the frame interval since the last frame (window only).
     void pace();
+    // Paces, then sleeps on until the director's next due time unless an event comes first.
+    void sleepUntilDue();
+    void wakeOnPostedFunctions();
     [[nodiscard]] float timeSinceLastFrame() const;
     [[nodiscard]] GLView* view() const;
     [[nodiscard]] Vec2 windowToDesign(int x, int y) const;
@@ -68,6 +75,10 @@ private:
     bool inBackground_ = false;
     bool mouseDown_ = false;
     unsigned long long lastFrameTicks_ = 0;
+    // The next frame's dt is capped at this: longer after a planned sleep.
+    float longestFrame_ = kLongestFrame;
+    // The event a posted function pushes to wake a sleeping loop; (Uint32)-1 before the window runs.
+    unsigned wakeEvent_ = static_cast<unsigned>(-1);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/app/GLView.h"
@@ -157,6 +158,16 @@ Scene* Director::getPresentedScene() const {
         return transition->getInScene();
     }
     return runningScene_;
+}
+
+float Director::getSecondsUntilDue() {
+    if (nextScene_ || frameDirty_)
+        return 0.f;
+    if (!animating_)
+        return std::numeric_limits<float>::infinity();
+    if (actionManager_->hasRunningActions())
+        return 0.f;
+    return scheduler_->getSecondsUntilDue(actionManager_.get());
 }
 
 bool Director::mainLoop(float dt, Renderer* renderer) {

@@ -60,6 +60,10 @@ public:
     void startAnimation() { animating_ = true; }
     [[nodiscard]] bool isAnimating() const { return animating_; }
     [[nodiscard]] double getTotalTime() const { return totalTime_; }
+    // Seconds until a frame would change anything by itself: 0 when the next one may (a running action,
+    // a per-frame update, a posted function, a scene change, a frame to draw again), else the time to the
+    // next timer (infinity for none, or while stopped). Touches, keys and window events are not foreseen.
+    [[nodiscard]] float getSecondsUntilDue();
     [[nodiscard]] unsigned long getFrameCount() const { return frameCount_; }
 
     // --- Scenes -------------------------------------------------------------------------------------

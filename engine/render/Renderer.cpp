@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -54,6 +55,11 @@ Renderer* currentRenderer = nullptr;
 constexpr int kQuadVertices = 4;
 constexpr int kQuadIndexCount = 6;
 constexpr int kQuadIndices[kQuadIndexCount] = {0, 1, 2, 0, 2, 3};
+
+// Past this share of the screen changed, drawing the whole frame costs no more than the parts.
+constexpr float kMostRedrawnShare = 0.4f;
+// Coordinates are held within this many pixels of the screen before they become whole pixels.
+constexpr float kFarthestPixel = 1 << 24;
 
 SDL_BlendMode toSdl(BlendMode blend, bool opaqueUnblended) {
     switch (blend) {
@@ -120,6 +126,7 @@ Renderer::Renderer(RenderDevice* device)
 }
 
 Renderer::~Renderer() {
+    releaseKeptFrame();
     if (currentRenderer == this)
         currentRenderer = nullptr;
     // A closed device took its textures with it.
@@ -246,16 +253,19 @@ bool Renderer::endFrame(FrameDraw draw) {
         screen.clearQueued();
         return false;
     }
-    // A frame drawn only to be read back (a screenshot) is never shown, so it is not what the screen holds.
-    if (draw == FrameDraw::IfChanged)
-        recordFrame(screen);
-    submit(screen);
+    // A frame drawn only to be read back (a screenshot) is never shown, so it is not what the screen
+    // holds: it goes straight to the screen and leaves the kept frame alone.
+    if (draw == FrameDraw::IfChanged) {
+        drawKept(screen);
+    } else {
+        submit(screen);
+    }
     scaleDesignTargetToScreen();
     lastFrameStats_ = frameStats_;
     return true;
 }
 
-Renderer::PixelRect Renderer::screenPixels() const {
+PixelRect Renderer::screenPixels() const {
     const Size frame = Director::getInstance()->getFrameSize();
     return PixelRect{0, 0, static_cast<int>(std::lround(frame.width)),
                      static_cast<int>(std::lround(frame.height))};
@@ -339,8 +349,230 @@ void Renderer::recordFrame(const Pass& screen) {
     record.pixelsRevision = Texture2D::getPixelsRevision();
 }
 
+void Renderer::drawKept(Pass& screen) {
+    // A frame aimed at the design-size target is scaled to the screen whole afterwards.
+    if (screen.target || !prepareKeptFrame()) {
+        recordFrame(screen);
+        submit(screen);
+        return;
+    }
+    const std::optional<DirtyRegion> changes = findChanges(screen);
+    recordFrame(screen);
+    sortCommands(screen);
+    if (changes)
+        measureCommands(screen);
+    if (!changes || !drawingInPartPays(*changes)) {
+        // Much changed, or the frame is light: straight to the screen, as cheap as it gets; the kept
+        // frame is behind now.
+        keptHoldsLastFrame_ = false;
+        submit(screen);
+        return;
+    }
+    if (keptHoldsLastFrame_) {
+        frameStats_.redrawnShare = changes->getCoveredShare();
+        redrawRegion(screen, *changes);
+    } else {
+        // Little changed after much: the kept frame catches up once, the frames after draw in part.
+        screen.target = keptFrame_;
+        submit(screen);
+        screen.target = nullptr;
+        keptHoldsLastFrame_ = true;
+    }
+    showKeptFrame();
+}
+
+bool Renderer::prepareKeptFrame() {
+    if (!device_ || keptFrameRefused_)
+        return false;
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(sdl, &logicalWidth, &logicalHeight);
+    // A scaled screen would show the kept frame's pixels stretched, less sharp than drawing straight on it.
+    const bool scaled = logicalWidth > 0 && (logicalWidth != width || logicalHeight != height);
+    if (scaled || width <= 0 || height <= 0) {
+        releaseKeptFrame();
+        return false;
+    }
+    if (keptFrame_ && keptWidth_ == width && keptHeight_ == height)
+        return true;
+    releaseKeptFrame();
+    keptFrame_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!keptFrame_) {
+        log("render: no kept frame (%s); every changed window frame is drawn whole", SDL_GetError());
+        keptFrameRefused_ = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(keptFrame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(keptFrame_, SDL_ScaleModeNearest);
+    keptWidth_ = width;
+    keptHeight_ = height;
+    return true;
+}
+
+void Renderer::releaseKeptFrame() {
+    if (keptFrame_)
+        SDL_DestroyTexture(keptFrame_);
+    keptFrame_ = nullptr;
+    keptWidth_ = 0;
+    keptHeight_ = 0;
+    keptHoldsLastFrame_ = false;
+}
+
+std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen) const {
+    const FrameRecord* last = lastFrame_.get();
+    if (!last || last->pixelsRevision != Texture2D::getPixelsRevision() ||
+        !sameColor(last->clearColor, screen.clearColor) || !screen.clearColor) {
+        return std::nullopt;
+    }
+    // Commands are matched by their place in the frame: one that changed, came or went dirties where it
+    // was and where it is. Every other command covers the same pixels in the same order as before.
+    DirtyRegion region(keptWidth_, keptHeight_);
+    const std::size_t count = std::max(last->commands.size(), screen.commands.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Command* before = i < last->commands.size() ? &last->commands[i] : nullptr;
+        const Command* now = i < screen.commands.size() ? &screen.commands[i] : nullptr;
+        if (before && now && sameCommand(*last, *before, screen, *now))
+            continue;
+        if (before)
+            addChanged(region, *before, last->vertices, last->indices, last->clips);
+        if (now)
+            addChanged(region, *now, screen.vertices, screen.indices, screen.clips);
+        if (region.getCoveredShare() > kMostRedrawnShare)
+            return std::nullopt;
+    }
+    return region;
+}
+
+bool Renderer::sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
+                           const Command& now) {
+    // Where a command's data sits in its frame does not matter, only what it holds.
+    Command placedBefore = before;
+    Command placedNow = now;
+    placedBefore.firstVertex = placedNow.firstVertex = 0;
+    placedBefore.firstIndex = placedNow.firstIndex = 0;
+    placedBefore.clip = placedNow.clip = 0;
+    if (!(placedBefore == placedNow) || (before.clip < 0) != (now.clip < 0))
+        return false;
+    if (before.clip >= 0 && last.clips[static_cast<std::size_t>(before.clip)] !=
+                                screen.clips[static_cast<std::size_t>(now.clip)]) {
+        return false;
+    }
+    const auto vertexCount = static_cast<std::size_t>(now.vertexCount);
+    const auto indexCount = static_cast<std::ptrdiff_t>(now.indexCount);
+    const auto indicesBefore = last.indices.begin() + before.firstIndex;
+    return std::memcmp(&last.vertices[static_cast<std::size_t>(before.firstVertex)],
+                       &screen.vertices[static_cast<std::size_t>(now.firstVertex)],
+                       vertexCount * sizeof(SDL_Vertex)) == 0 &&
+           std::equal(indicesBefore, indicesBefore + indexCount, screen.indices.begin() + now.firstIndex);
+}
+
+PixelRect Renderer::boundsOf(const Command& command, const std::vector<SDL_Vertex>& vertices,
+                             const std::vector<int>& indices, const std::vector<PixelRect>& clips,
+                             int firstIndex, int indexCount) {
+    float left = std::numeric_limits<float>::max();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    const auto base = static_cast<std::size_t>(command.firstVertex);
+    const auto from = static_cast<std::size_t>(command.firstIndex) + static_cast<std::size_t>(firstIndex);
+    for (std::size_t i = from; i < from + static_cast<std::size_t>(indexCount); ++i) {
+        const SDL_FPoint& p = vertices[base + static_cast<std::size_t>(indices[i])].position;
+        // A corner that is not a number could be anywhere: the whole screen.
+        const bool unknown = std::isnan(p.x) || std::isnan(p.y);
+        left = std::min(left, unknown ? -kFarthestPixel : p.x);
+        right = std::max(right, unknown ? kFarthestPixel : p.x);
+        top = std::min(top, unknown ? -kFarthestPixel : p.y);
+        bottom = std::max(bottom, unknown ? kFarthestPixel : p.y);
+    }
+    const auto pixel = [](float v) {
+        return static_cast<int>(std::clamp(v, -kFarthestPixel, kFarthestPixel));
+    };
+    // Every pixel a triangle touches (linear filtering included) lies within one pixel of its corners.
+    const int x0 = pixel(std::floor(left)) - 1;
+    const int y0 = pixel(std::floor(top)) - 1;
+    const int x1 = pixel(std::ceil(right)) + 1;
+    const int y1 = pixel(std::ceil(bottom)) + 1;
+    const PixelRect bounds{x0, y0, x1 - x0, y1 - y0};
+    return command.clip < 0 ? bounds : bounds.intersection(clips[static_cast<std::size_t>(command.clip)]);
+}
+
+void Renderer::addChanged(DirtyRegion& region, const Command& command,
+                          const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                          const std::vector<PixelRect>& clips) {
+    // A command of scattered quads (particles, a skeleton's pieces) dirties each triangle's place, not
+    // the box around them all.
+    constexpr int kTriangleIndices = 3;
+    const bool scattered = command.indexCount > 2 * kTriangleIndices;
+    const int step = scattered ? kTriangleIndices : command.indexCount;
+    for (int first = 0; first < command.indexCount; first += step)
+        region.add(boundsOf(command, vertices, indices, clips, first, step));
+}
+
+void Renderer::measureCommands(const Pass& screen) {
+    commandBounds_.clear();
+    for (const Command& command : screen.commands)
+        commandBounds_.push_back(
+            boundsOf(command, screen.vertices, screen.indices, screen.clips, 0, command.indexCount));
+}
+
+bool Renderer::drawingInPartPays(const DirtyRegion& region) const {
+    // The rasteriser's work in pixels filled: a whole frame fills every command's area (its clear is
+    // nearly free); a frame in part fills the changed rectangles, what the commands cover of them, and
+    // the copy of the whole kept frame to the screen.
+    const PixelRect screenRect{0, 0, keptWidth_, keptHeight_};
+    long long whole = 0;
+    long long part = screenRect.area();
+    for (const PixelRect& rect : region.getRects())
+        part += rect.area();
+    for (const PixelRect& bounds : commandBounds_) {
+        whole += bounds.intersection(screenRect).area();
+        for (const PixelRect& rect : region.getRects())
+            part += bounds.intersection(rect).area();
+    }
+    return part < whole;
+}
+
+void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region) {
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_SetRenderTarget(sdl, keptFrame_);
+    const Color4B& clear = *screen.clearColor;
+    for (const PixelRect& rect : region.getRects()) {
+        // The clear colour replaces what was there, as a whole frame's clear does.
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
+        const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderFillRect(sdl, &area);
+        regionCommands_.clear();
+        for (std::size_t i = 0; i < screen.commands.size(); ++i) {
+            if (commandBounds_[i].intersects(rect))
+                regionCommands_.push_back(screen.commands[i]);
+        }
+        // Drawn in their frame order, every clip cut to the rectangle.
+        regionClip_ = &rect;
+        std::swap(screen.commands, regionCommands_);
+        drawBatches(screen);
+        std::swap(screen.commands, regionCommands_);
+        regionClip_ = nullptr;
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+    screen.clearQueued();
+}
+
+void Renderer::showKeptFrame() {
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderCopy(sdl, keptFrame_, nullptr, nullptr);
+}
+
 void Renderer::forgetLastFrame() {
     lastFrame_.reset();
+    keptHoldsLastFrame_ = false;
 }
 
 void Renderer::flushQueued() {
@@ -386,9 +618,7 @@ void Renderer::endTarget() {
 
 void Renderer::submit(Pass& pass) {
     SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
-    std::stable_sort(pass.commands.begin(), pass.commands.end(), [](const Command& a, const Command& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.globalZ < b.globalZ;
-    });
+    sortCommands(pass);
     const std::optional<std::size_t> cover = lastCoveringCommand(pass);
     if (sdl) {
         SDL_SetRenderTarget(sdl, pass.target);
@@ -399,16 +629,26 @@ void Renderer::submit(Pass& pass) {
             SDL_RenderClear(sdl);
         }
     }
-    for (std::size_t first = cover.value_or(0); first < pass.commands.size();) {
+    drawBatches(pass, cover.value_or(0));
+    if (sdl)
+        SDL_RenderSetClipRect(sdl, nullptr);
+    pass.clearQueued();
+}
+
+void Renderer::sortCommands(Pass& pass) {
+    std::stable_sort(pass.commands.begin(), pass.commands.end(), [](const Command& a, const Command& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.globalZ < b.globalZ;
+    });
+}
+
+void Renderer::drawBatches(const Pass& pass, std::size_t from) {
+    for (std::size_t first = from; first < pass.commands.size();) {
         std::size_t last = first + 1;
         while (last < pass.commands.size() && sameBatch(pass, pass.commands[first], pass.commands[last]))
             ++last;
         submitBatch(pass, first, last);
         first = last;
     }
-    if (sdl)
-        SDL_RenderSetClipRect(sdl, nullptr);
-    pass.clearQueued();
 }
 
 // Four corners drawn as the two triangles addQuad makes of them.
@@ -550,11 +790,13 @@ bool Renderer::sendAsFill(const SDL_Vertex* quad) {
 
 void Renderer::applyClip(const Pass& pass, int clip) {
     SDL_Renderer* sdl = device_->getSdlRenderer();
-    if (clip < 0) {
+    if (clip < 0 && !regionClip_) {
         SDL_RenderSetClipRect(sdl, nullptr);
         return;
     }
-    const PixelRect& r = pass.clips[clip];
+    PixelRect r = clip < 0 ? *regionClip_ : pass.clips[static_cast<std::size_t>(clip)];
+    if (regionClip_)
+        r = r.intersection(*regionClip_);
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderSetClipRect(sdl, &rect);
 }

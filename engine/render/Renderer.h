@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/Vertex.h"
 
+struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Texture;
 
@@ -20,13 +22,15 @@ class Texture2D;
 // Whether endFrame draws a frame that would put exactly the last drawn frame's pixels on the screen.
 enum class FrameDraw {
     Always,     // screenshots, tests: the frame is drawn whatever it holds
-    IfChanged,  // the window: an unchanged frame is neither drawn nor presented
+    IfChanged,  // the window: an unchanged frame is neither drawn nor presented, a changed one is drawn
+                // into the kept frame only where it changed
 };
 
 // What the last frame cost the GPU side: SDL_RenderGeometry calls and triangles sent.
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    float redrawnShare = 1.f;  // of the screen's area: below 1 when only the changed parts were drawn
 };
 
 // Collects draw commands during a scene walk and sends them at endFrame: sorted by global z (equal
@@ -60,10 +64,13 @@ public:
     // Clears the screen and sends everything queued since beginFrame; true when it did. With
     // FrameDraw::IfChanged nothing is sent (false) when the frame holds the same triangles, textures,
     // blend modes and clips as the last frame drawn and no texture's pixels changed since: what is on
-    // the screen is then already this frame.
+    // the screen is then already this frame. When little changed, the frame is drawn into a kept copy
+    // of the last one, again only inside the rectangles whose commands changed, and the copy is put on
+    // the screen: the pixels are those of the whole frame drawn anew. When much changed (or the screen
+    // is scaled) the frame is drawn whole straight on the screen.
     bool endFrame(FrameDraw draw = FrameDraw::Always);
-    // The screen no longer holds the last frame drawn (a window exposed or resized): the next frame
-    // is drawn whatever it holds.
+    // The screen no longer holds the last frame drawn (a new scene, a window exposed or resized): the
+    // next frame is drawn whole whatever it holds.
     void forgetLastFrame();
     // Whatever is queued from now on draws above what is queued so far, whatever its global z (the
     // director's notification layer).
@@ -92,10 +99,6 @@ private:
         float scale = 1.f;
         float height = 0.f;  // design height, for the y flip
         bool flipY = true;
-    };
-    struct PixelRect {
-        int x = 0, y = 0, w = 0, h = 0;
-        bool operator==(const PixelRect&) const = default;
     };
     struct Command {
         int layer = 0;  // raised by flushQueued: later layers draw above earlier ones
@@ -130,6 +133,32 @@ private:
     void scaleDesignTargetToScreen();
     [[nodiscard]] bool repeatsLastFrame(const Pass& screen) const;
     void recordFrame(const Pass& screen);
+    void sortCommands(Pass& pass);
+    // Draws the sorted commands from `from` on, batched.
+    void drawBatches(const Pass& pass, std::size_t from = 0);
+
+    // The kept frame: the window's frames are drawn into it, changed parts only, then copied out.
+    void drawKept(Pass& screen);
+    [[nodiscard]] bool prepareKeptFrame();
+    void releaseKeptFrame();
+    // Where this frame differs from the last one drawn into the kept frame, or nothing when that is
+    // unknown (the whole frame is drawn then).
+    [[nodiscard]] std::optional<DirtyRegion> findChanges(const Pass& screen) const;
+    // Finds each sorted command's bounds (commandBounds_).
+    void measureCommands(const Pass& screen);
+    [[nodiscard]] bool drawingInPartPays(const DirtyRegion& region) const;
+    void redrawRegion(Pass& screen, const DirtyRegion& region);
+    void showKeptFrame();
+    [[nodiscard]] static bool sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
+                                          const Command& now);
+    // The pixels `indexCount` indices of `command` from `firstIndex` on may touch, inside its clip.
+    [[nodiscard]] static PixelRect boundsOf(const Command& command, const std::vector<SDL_Vertex>& vertices,
+                                            const std::vector<int>& indices,
+                                            const std::vector<PixelRect>& clips, int firstIndex,
+                                            int indexCount);
+    static void addChanged(DirtyRegion& region, const Command& command,
+                           const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                           const std::vector<PixelRect>& clips);
 
     RenderDevice* device_ = nullptr;
     bool softwareRasteriser_ = false;
@@ -141,9 +170,18 @@ private:
     RenderStats frameStats_;
     RenderStats lastFrameStats_;
     std::unique_ptr<FrameRecord> lastFrame_;
+    SDL_Texture* keptFrame_ = nullptr;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    bool keptFrameRefused_ = false;  // the device cannot make one: frames go straight to the screen
+    bool keptHoldsLastFrame_ = false;  // else it is behind: the last frame went straight to the screen
+    // Set while a region is redrawn: every clip is cut to it.
+    const PixelRect* regionClip_ = nullptr;
     // Reused between batches to avoid allocating every frame.
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    std::vector<Command> regionCommands_;
+    std::vector<PixelRect> commandBounds_;
 };
 
 }  // namespace engine

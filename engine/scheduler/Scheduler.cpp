@@ -96,6 +96,40 @@ bool Scheduler::isTargetPaused(const void* target) const {
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {
     std::lock_guard<std::mutex> lock(postedMutex_);
     posted_.push_back(std::move(function));
+    if (wakeUp_)
+        wakeUp_();
+}
+
+void Scheduler::setWakeUp(std::function<void()> wakeUp) {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    wakeUp_ = std::move(wakeUp);
+}
+
+float Scheduler::getSecondsUntilDue(const void* exceptUpdateOf) {
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        if (!posted_.empty())
+            return 0.f;
+    }
+    const auto active = [this, exceptUpdateOf](const UpdateEntry& e) { return isActive(e, exceptUpdateOf); };
+    if (std::any_of(updates_.begin(), updates_.end(), active))
+        return 0.f;
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const Timer& timer : timers_)
+        soonest = std::min(soonest, secondsUntilCalled(timer));
+    return soonest;
+}
+
+bool Scheduler::isActive(const UpdateEntry& entry, const void* exceptUpdateOf) const {
+    return !entry.removed && entry.target != exceptUpdateOf && !isTargetPaused(entry.target);
+}
+
+float Scheduler::secondsUntilCalled(const Timer& timer) const {
+    if (timer.removed || isTargetPaused(timer.target))
+        return std::numeric_limits<float>::infinity();
+    const float due = timer.delayDone ? timer.interval : timer.delay;
+    const float left = std::max(0.f, due - timer.accumulated);
+    return timeScale_ > 0.f ? left / timeScale_ : std::numeric_limits<float>::infinity();
 }
 
 void Scheduler::update(float dt) {

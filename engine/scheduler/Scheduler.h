@@ -48,6 +48,14 @@ public:
 
     // Thread-safe: runs `function` on the main thread at the start of the next update.
     void performFunctionInMainThread(std::function<void()> function);
+    // Called on the posting thread after each performFunctionInMainThread, so that a loop waiting for
+    // the next due time wakes up; empty for none.
+    void setWakeUp(std::function<void()> wakeUp);
+
+    // Seconds of the clock (the time scale undone) until an update would call anything but the per-frame
+    // update of `exceptUpdateOf`: 0 when a per-frame update or a posted function waits, infinity when
+    // nothing is scheduled. Paused targets wait for nothing.
+    [[nodiscard]] float getSecondsUntilDue(const void* exceptUpdateOf);
 
     // Advances every entry by dt seconds (after the time scale).
     void update(float dt);
@@ -81,6 +89,8 @@ private:
     void runUpdates(float dt);
     void runTimers(float dt);
     void stepTimer(Timer& timer, float dt);
+    [[nodiscard]] bool isActive(const UpdateEntry& entry, const void* exceptUpdateOf) const;
+    [[nodiscard]] float secondsUntilCalled(const Timer& timer) const;
     void collectRemoved();
 
     std::vector<UpdateEntry> updates_;
@@ -91,6 +101,7 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wakeUp_;
 };
 
 }  // namespace engine

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include "engine/actions/Actions.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 #include "support/EngineHarness.h"
 
 using engine::Director;
@@ -73,4 +82,70 @@ TEST_F(DirectorTest, AReplacementCutsATransitionShortCleanly) {
     EXPECT_TRUE(replacement->isRunning());
     EXPECT_FALSE(fading->isRunning());
     EXPECT_TRUE(Director::getInstance()->getEventDispatcher()->isEnabled());
+}
+
+// The window's loop sleeps until the director's next due time, so that time must name the first thing
+// that would change by itself, and nothing paused or finished.
+TEST_F(DirectorTest, TheNextDueTimeIsTheSoonestThingThatChangesByItself) {
+    constexpr float kStep = 0.02f;
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    engine::Renderer renderer(nullptr);
+    Director* director = Director::getInstance();
+    engine::Scene* scene = runScene(engine::Scene::create());
+    const auto frame = [&] { director->mainLoop(kStep, &renderer); };
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        float due;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, kNever},
+        {"a timer", [&] { scene->schedule([](float) {}, 1.5f, "t"); }, 1.5f - kStep},
+        {"a timer a while later", [&] { director->mainLoop(0.5f, &renderer); }, 1.f - 2.f * kStep},
+        {"a timer of a paused node", [&] { scene->pause(); }, kNever},
+        {"an action",
+         [&] {
+             scene->resume();
+             scene->unschedule("t");
+             scene->runAction(engine::DelayTime::create(1.f));
+         },
+         0.f},
+        {"an action of a paused node", [&] { scene->pause(); }, kNever},
+        {"a per-frame update",
+         [&] {
+             scene->resume();
+             scene->stopAllActions();
+             scene->scheduleUpdate();
+         },
+         0.f},
+        {"a function posted",
+         [&] {
+             scene->unscheduleUpdate();
+             director->getScheduler()->performFunctionInMainThread([] {});
+         },
+         0.f},
+        {"a frame to draw again", [&] { director->markFrameDirty(); }, 0.f},
+        {"a scene change", [&] { director->replaceScene(engine::Scene::create()); }, 0.f},
+    };
+    frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        if (c.due > 0.f)
+            frame();
+        const float due = director->getSecondsUntilDue();
+        if (std::isinf(c.due))
+            EXPECT_TRUE(std::isinf(due)) << due;
+        else
+            EXPECT_NEAR(due, c.due, 1e-4f);
+    }
+}
+
+TEST_F(DirectorTest, APostedFunctionWakesTheLoop) {
+    int wakes = 0;
+    engine::Scheduler* scheduler = Director::getInstance()->getScheduler();
+    scheduler->setWakeUp([&wakes] { ++wakes; });
+    std::thread([scheduler] { scheduler->performFunctionInMainThread([] {}); }).join();
+    scheduler->setWakeUp(nullptr);
+    EXPECT_EQ(wakes, 1);
 }
