@@ -40,9 +40,9 @@ constexpr float kCloseAppearSeconds = 0.25f;
 constexpr float kClosePopScale = 0.7f;
 // While the ring runs, the button waits faded beneath it, so a grown-up sees where it will be.
 constexpr uint8_t kWaitingCloseOpacity = 90;
-const Color4B kBackdrop(40, 28, 64, 215);
-const Color4B kPanelFill(255, 226, 238, 255);
-const Color4B kCloseFill(236, 112, 160, 255);
+const Color4B kBackdrop{40, 28, 64, 215};
+const Color4B kPanelFill{255, 226, 238, 255};
+const Color4B kCloseFill{236, 112, 160, 255};
 
 bool hasFile(const std::string& name) {
     return !name.empty() && engine::FileUtils::getInstance()->isFileExist(name);
@@ -78,7 +78,7 @@ bool HouseAdCard::init(const Promotion& promotion, float countdownSeconds,
     if (!LayerColor::init())
         return false;
     setName(kNodeName);
-    setColor(engine::Color3B(kBackdrop.r, kBackdrop.g, kBackdrop.b));
+    setColor(engine::Color3B{kBackdrop.r, kBackdrop.g, kBackdrop.b});
     setOpacity(kBackdrop.a);
     onCountdownOver_ = std::move(onCountdownOver);
     onClosed_ = std::move(onClosed);
