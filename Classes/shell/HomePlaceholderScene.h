@@ -26,5 +26,5 @@ protected:
 private:
     void addPlayButton(const engine::Vec2& at);
 
-    engine::Button* playButton = nullptr;
+    engine::Button* playButton_ = nullptr;
 };
