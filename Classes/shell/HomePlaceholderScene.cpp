@@ -64,16 +64,16 @@ void HomePlaceholderScene::startHomeMusic() {
 }
 
 void HomePlaceholderScene::addPlayButton(const Vec2& at) {
-    playButton_ = engine::Button::create("Home/next_bt.png");
-    playButton_->setPosition(at);
-    playButton_->setPressedActionEnabled(true);
-    playButton_->addClickEventListener([this](engine::Widget*) {
+    playButton = engine::Button::create("Home/next_bt.png");
+    playButton->setPosition(at);
+    playButton->setPressedActionEnabled(true);
+    playButton->addClickEventListener([this](engine::Widget*) {
         // One tap only: the scene is on its way out.
-        playButton_->setTouchEnabled(false);
+        playButton->setTouchEnabled(false);
         engine::Director::getInstance()->replaceScene(
             engine::TransitionFade::create(kPlayFadeSeconds, SelectionScene::createScene()));
         AudioManager::playEffect("Music/click.mp3");
         engine::TextureCache::getInstance()->removeUnusedTextures();
     });
-    addChild(playButton_);
+    addChild(playButton);
 }

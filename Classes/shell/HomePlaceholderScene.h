@@ -26,5 +26,5 @@ protected:
 private:
     void addPlayButton(const engine::Vec2& at);
 
-    engine::Button* playButton_ = nullptr;
+    engine::Button* playButton = nullptr;
 };

@@ -53,13 +53,13 @@ void LanguageManager::readFile() {
         SettingsKeys::kLanguage, engine::DeviceServices::getInstance()->getCurrentLanguageCode());
     AudioManager::languageCurrent = code;
     engine::log("AudioManager::languageCurrent :%s", code.c_str());
-    languageFilePath_ = languageFileFor(code);
-    readInto(languageFilePath_);
+    languageFilePath = languageFileFor(code);
+    readInto(languageFilePath);
 }
 
 void LanguageManager::readInfo() {
-    infoFilePath_ = kInfoFile;
-    readInto(infoFilePath_);
+    infoFilePath = kInfoFile;
+    readInto(infoFilePath);
 }
 
 void LanguageManager::readInto(const std::string& path) {
@@ -73,18 +73,18 @@ void LanguageManager::readInto(const std::string& path) {
     }
     const std::string text = files->getStringFromFile(path);
     // The iterative parser keeps a deeply nested hostile file from exhausting the stack.
-    document_.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document_.HasParseError()) {
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (document.HasParseError()) {
         engine::log("Error read file!");
-        engine::log("LanguageManager: %s at byte %zu: %s", path.c_str(), document_.GetErrorOffset(),
-                    rapidjson::GetParseError_En(document_.GetParseError()));
+        engine::log("LanguageManager: %s at byte %zu: %s", path.c_str(), document.GetErrorOffset(),
+                    rapidjson::GetParseError_En(document.GetParseError()));
     }
 }
 
 std::string LanguageManager::getStringForKey(const std::string& key) const {
-    if (!document_.IsObject())
+    if (!document.IsObject())
         return kMissingText;
-    for (auto member = document_.MemberBegin(); member != document_.MemberEnd(); ++member) {
+    for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
         const rapidjson::Value& name = member->name;
         if (name.GetStringLength() != key.size() ||
             std::memcmp(name.GetString(), key.data(), key.size()) != 0)

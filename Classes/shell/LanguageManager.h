@@ -11,7 +11,7 @@ public:
     static constexpr const char* kMissingText = "KO CO";
     static constexpr const char* kInfoFile = "Language/infoGame.json";
     // Text files arrive with asset updates; anything larger is not a text file of ours.
-    static constexpr long long kMaxFileBytes = 256LL * 1024;
+    static constexpr long long kMaxFileBytes = 256 * 1024;
 
     static LanguageManager* getInstance();
 
@@ -26,14 +26,14 @@ public:
     // The language file of a code: the table's file, "Language/en.json" for any other code.
     [[nodiscard]] static std::string languageFileFor(const std::string& code);
 
-    [[nodiscard]] const std::string& getLanguageFilePath() const { return languageFilePath_; }
-    [[nodiscard]] const std::string& getInfoFilePath() const { return infoFilePath_; }
+    [[nodiscard]] const std::string& getLanguageFilePath() const { return languageFilePath; }
+    [[nodiscard]] const std::string& getInfoFilePath() const { return infoFilePath; }
 
 private:
     LanguageManager() = default;
     void readInto(const std::string& path);
 
-    rapidjson::Document document_;
-    std::string languageFilePath_;
-    std::string infoFilePath_;
+    rapidjson::Document document;
+    std::string languageFilePath;
+    std::string infoFilePath;
 };

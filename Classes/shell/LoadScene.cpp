@@ -60,61 +60,61 @@ bool LoadScene::init() {
     addBackground(visible);
     addLogo();
     addProgress(visible);
-    logo_->setScale(std::min(scale, progress_->getScale()));
-    step_ = 0;
+    logo->setScale(std::min(scale, progress->getScale()));
+    step = 0;
     ResourceManager::getInstance()->updateAssets(kManifestPath);
     schedule([this](float seconds) { loadNext(seconds); }, kTickSeconds, kLoadNextKey);
     return true;
 }
 
 void LoadScene::addBackground(const Size& visible) {
-    background_ = engine::Sprite::create("Home/white.png");
-    background_->setPosition(Vec2(visible.width / 2.f, visible.height / 2.f));
-    const Size picture = background_->getContentSize();
-    background_->setScale(scaleToSpan(visible.width, picture.width),
-                          scaleToSpan(visible.height, picture.height));
-    addChild(background_);
+    background = engine::Sprite::create("Home/white.png");
+    background->setPosition(Vec2(visible.width / 2.f, visible.height / 2.f));
+    const Size picture = background->getContentSize();
+    background->setScale(scaleToSpan(visible.width, picture.width),
+                         scaleToSpan(visible.height, picture.height));
+    addChild(background);
 }
 
 void LoadScene::addLogo() {
-    logo_ = engine::Sprite::create("Home/loading.png");
-    logo_->setNormalizedPosition(Vec2(0.5f, 0.5f));
-    addChild(logo_);
+    logo = engine::Sprite::create("Home/loading.png");
+    logo->setNormalizedPosition(Vec2(0.5f, 0.5f));
+    addChild(logo);
 }
 
 void LoadScene::addProgress(const Size& visible) {
     engine::Sprite* picture = engine::Sprite::create("Home/loadingImg.png");
-    progress_ = engine::ProgressTimer::create(picture);
-    progress_->setType(engine::ProgressTimer::Type::Radial);
-    progress_->setNormalizedPosition(Vec2(0.5f, 0.5f));
-    progress_->setRotation(180.f);
-    progress_->setPercentage(0.f);
-    progress_->setScale(scaleToSpan(visible.width * 0.4f, picture->getContentSize().width));
-    addChild(progress_);
+    progress = engine::ProgressTimer::create(picture);
+    progress->setType(engine::ProgressTimer::Type::Radial);
+    progress->setNormalizedPosition(Vec2(0.5f, 0.5f));
+    progress->setRotation(180.f);
+    progress->setPercentage(0.f);
+    progress->setScale(scaleToSpan(visible.width * 0.4f, picture->getContentSize().width));
+    addChild(progress);
 }
 
 void LoadScene::loadNext(float /*seconds*/) {
     const auto& groups = LoadingGroups::all();
-    if (step_ >= kFinishingStep || step_ >= static_cast<int>(groups.size())) {
+    if (step >= kFinishingStep || step >= static_cast<int>(groups.size())) {
         finish();
         return;
     }
-    const LoadingGroup& group = groups[static_cast<size_t>(step_)];
+    const LoadingGroup& group = groups[static_cast<size_t>(step)];
     LoadingGroups::load(group);
-    progress_->setPercentage(group.percentAfter);
-    ++step_;
+    progress->setPercentage(group.percentAfter);
+    ++step;
 }
 
 void LoadScene::finish() {
-    progress_->setPercentage(100.f);
+    progress->setPercentage(100.f);
     unschedule(kLoadNextKey);
-    ++step_;
+    ++step;
     auto* grow = engine::Spawn::create(engine::ScaleTo::create(kFinishSeconds, kFinishScale),
                                        engine::FadeOut::create(kFinishSeconds));
     auto* toHome = engine::CallFunc::create([] {
         Director::getInstance()->replaceScene(
             engine::TransitionFade::create(kHomeFadeSeconds, HomePlaceholderScene::createScene()));
     });
-    progress_->runAction(engine::Sequence::create(grow, engine::DelayTime::create(kFinishSeconds), toHome));
-    logo_->runAction(engine::FadeOut::create(kFinishSeconds));
+    progress->runAction(engine::Sequence::create(grow, engine::DelayTime::create(kFinishSeconds), toHome));
+    logo->runAction(engine::FadeOut::create(kFinishSeconds));
 }

@@ -24,9 +24,9 @@ public:
     // The logo's scale before the indicator caps it, from the screen density and the visible width.
     [[nodiscard]] static float logoScale(float dpi, float visibleWidth);
 
-    [[nodiscard]] int getStep() const { return step_; }
-    [[nodiscard]] engine::Sprite* getLogo() const { return logo_; }
-    [[nodiscard]] engine::ProgressTimer* getProgress() const { return progress_; }
+    [[nodiscard]] int getStep() const { return step; }
+    [[nodiscard]] engine::Sprite* getLogo() const { return logo; }
+    [[nodiscard]] engine::ProgressTimer* getProgress() const { return progress; }
 
 protected:
     LoadScene() = default;
@@ -39,8 +39,8 @@ private:
     void addProgress(const engine::Size& visible);
     void finish();
 
-    engine::Sprite* background_ = nullptr;
-    engine::Sprite* logo_ = nullptr;
-    engine::ProgressTimer* progress_ = nullptr;
-    int step_ = 0;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* logo = nullptr;
+    engine::ProgressTimer* progress = nullptr;
+    int step = 0;
 };

@@ -58,14 +58,14 @@ void MyLoadingInGame::initData() {
 
     if (engine::Node* preview = layout->getChildByName("loading_bg_3"))
         preview->removeFromParentAndCleanup(true);
-    progressBar_ = layout->getChildByName<engine::LoadingBar>("LoadingBar");
-    if (!progressBar_) {
+    progressBar = layout->getChildByName<engine::LoadingBar>("LoadingBar");
+    if (!progressBar) {
         engine::log("MyLoadingInGame: res/LoadingLayer.csb has no LoadingBar");
-        progressBar_ = engine::LoadingBar::create();
-        layout->addChild(progressBar_);
+        progressBar = engine::LoadingBar::create();
+        layout->addChild(progressBar);
     }
-    progressBar_->setPercent(0.f);
-    progressBar_->setRotation(kUpright);
+    progressBar->setPercent(0.f);
+    progressBar->setRotation(kUpright);
     if (engine::Node* shadow = layout->getChildByName("loading_shadow"))
         shadow->setRotation(kUpright);
 }
@@ -91,17 +91,17 @@ void MyLoadingInGame::loadingHardest() {
 }
 
 void MyLoadingInGame::start(const Sequence& sequence) {
-    running_ = sequence;
+    running = sequence;
     // The entrance starts with the overlay already showing.
     if (sequence.mode)
         fadeOverlay(true, kFadeInSeconds);
-    progressBar_->setPercent(0.f);
+    progressBar->setPercent(0.f);
     schedule([this](float) { tick(); }, kTickSeconds, kTickKey);
 }
 
 void MyLoadingInGame::tick() {
-    const float percent = progressBar_->getPercent() + 1.f;
-    progressBar_->setPercent(percent);
+    const float percent = progressBar->getPercent() + 1.f;
+    progressBar->setPercent(percent);
     if (percent == kHalfway)
         halfway();
     if (percent >= kFull)
@@ -109,21 +109,21 @@ void MyLoadingInGame::tick() {
 }
 
 void MyLoadingInGame::halfway() {
-    if (!running_.reportsHalfway)
+    if (!running.reportsHalfway)
         return;
     engine::log("LOADING");
-    if (running_.mode)
-        ModeLauncher::loadSheets(*running_.mode);
+    if (running.mode)
+        ModeLauncher::loadSheets(*running.mode);
     engine::log("DONE");
 }
 
 void MyLoadingInGame::finish() {
     unschedule(kTickKey);
-    if (!running_.mode) {
+    if (!running.mode) {
         fadeOverlay(false, kEntranceFadeSeconds);
         return;
     }
-    ModeLauncher::enter(*running_.mode);
+    ModeLauncher::enter(*running.mode);
 }
 
 void MyLoadingInGame::fadeOverlay(bool in, float seconds) {

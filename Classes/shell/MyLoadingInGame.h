@@ -27,7 +27,7 @@ public:
     void loadingHard();
     void loadingHardest();
 
-    [[nodiscard]] engine::LoadingBar* getProgressBar() const { return progressBar_; }
+    [[nodiscard]] engine::LoadingBar* getProgressBar() const { return progressBar; }
 
 protected:
     MyLoadingInGame() = default;
@@ -48,6 +48,6 @@ private:
     void finish();
     void fadeOverlay(bool in, float seconds);
 
-    engine::LoadingBar* progressBar_ = nullptr;
-    Sequence running_{};
+    engine::LoadingBar* progressBar = nullptr;
+    Sequence running{};
 };
