@@ -44,7 +44,7 @@ public:
     explicit LevelPlayer(RenderDevice* device) : device_(device), renderer_(device) {}
 
     void seconds(float span) {
-        for (int i = 0; i * kStep < span; ++i) {
+        for (int i = 0; static_cast<float>(i) * kStep < span; ++i) {
             ++frame_;
             const bool draws = device_ && frame_ % kFramesPerDraw == 0;
             // Presented as the window does; offscreen, a read of one pixel also waits for the

@@ -22,9 +22,9 @@ constexpr float kDefaultNoteSeconds = 2.f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kNoteWidth = 260.f;
 constexpr float kNoteHeight = 70.f;
-const Color4B kNoteFill(92, 64, 140, 230);
-const Color4B kSheet(255, 255, 255, 255);
-const Color4B kSheetBehind(214, 200, 240, 255);
+const Color4B kNoteFill{92, 64, 140, 230};
+const Color4B kSheet{255, 255, 255, 255};
+const Color4B kSheetBehind{214, 200, 240, 255};
 
 // Two overlapping sheets on a pill: the picture of "copied" needs no words in any language.
 LayerColor* makeNote() {

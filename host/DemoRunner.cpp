@@ -75,6 +75,7 @@ int DemoRunner::runSegment(const ProgramOptions& options, const std::string& sta
     if (options.houseAds)
         arguments.insert(arguments.end(), {"--ads", *options.houseAds ? "house" : "none"});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

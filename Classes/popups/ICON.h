@@ -7,7 +7,7 @@ struct ICON {
     // Its weight key, its tile's name and its log name.
     std::string name;
     // The base name of its character's skeleton files.
-    std::string URL;
+    std::string URL;  // NOLINT(readability-identifier-naming): the list file's own key
     // Its store id, and its id in the other store.
     std::string linkAndroid;
     std::string linkIos;

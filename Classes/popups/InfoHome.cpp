@@ -233,7 +233,9 @@ void InfoHome::addShareButtons() {
     const std::array<std::pair<Line, void (InfoHome::*)(engine::Widget*, engine::Widget::TouchEventType)>, 2>
         shares = {{{OtherStore, &InfoHome::shareLink}, {ThisStore, &InfoHome::shareLinkAnd}}};
     for (size_t i = 0; i < shares.size(); ++i) {
-        const auto [line, handler] = shares[i];
+        // Named apart: clang 14 cannot capture a structured binding.
+        const Line line = shares[i].first;
+        const auto handler = shares[i].second;
         engine::Button* button = engine::Button::create(kShareFile);
         if (const AnimatedLabel* content = contents[line])
             button->setPosition(content->getPosition() + Vec2(widthOf(content) * 0.5f, 0.f));

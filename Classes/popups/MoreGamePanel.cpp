@@ -323,7 +323,8 @@ void MoreGamePanel::wearWeight(const std::string& name, int amount) {
 void MoreGamePanel::onChangedRadioButtonSelect(engine::RadioButton* tile) {
     if (!open_)
         return;
-    const std::string name = tile->getName();
+    // A copy: the tile need not outlive the facade calls below.
+    const std::string name = tile->getName();  // NOLINT(performance-unnecessary-copy-initialization)
     HandleClickGame(name);
     const int tag = tile->getTag();
     if (tag < moreGameTag_) {

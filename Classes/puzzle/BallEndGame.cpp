@@ -85,7 +85,7 @@ bool touchInside(engine::Touch* touch, engine::Node* node) {
 }
 
 engine::Color4F opaque(const Color3B& colour) {
-    return engine::Color4F(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, 1.f);
+    return engine::Color4F{colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, 1.f};
 }
 
 engine::EventDispatcher* dispatcher() {

@@ -312,8 +312,8 @@ void MainScene::touchEvent(Sprite* piece) {
         return onPieceTouchBegan(touch, static_cast<Sprite*>(event->getCurrentTarget()));
     };
     listener->onTouchMoved = [](engine::Touch* touch, engine::Event* event) {
-        engine::Node* piece = event->getCurrentTarget();
-        piece->setPosition(piece->getPosition() + touch->getDelta());
+        engine::Node* dragged = event->getCurrentTarget();
+        dragged->setPosition(dragged->getPosition() + touch->getDelta());
     };
     listener->onTouchEnded = [this](engine::Touch*, engine::Event* event) {
         onPieceTouchEnded(static_cast<Sprite*>(event->getCurrentTarget()));

@@ -22,7 +22,7 @@ constexpr const char* kGameInfoFile = "temp.plist";
 constexpr const char* kRewardedPlacement = "ads_show_video_popit";
 constexpr const char* kPublisherPrefix = "pub:";
 // Both remote files are a few lines; anything bigger is not ours.
-constexpr uint64_t kRemoteFileMaxBytes = 64 * 1024;
+constexpr uint64_t kRemoteFileMaxBytes = uint64_t{64} * 1024;
 constexpr std::size_t kPublisherFields = 4;
 
 engine::UserDefault* store() {

@@ -55,8 +55,8 @@ std::optional<ScriptCommand> ScriptCommand::parse(const std::string& rawLine, in
     };
 
     const std::string longest = std::to_string(static_cast<int>(AutomationTarget::kLongestSpanSeconds));
-    const auto isSpan = [](float seconds) {
-        return seconds >= 0.f && seconds <= AutomationTarget::kLongestSpanSeconds;
+    const auto isSpan = [](float span) {
+        return span >= 0.f && span <= AutomationTarget::kLongestSpanSeconds;
     };
     if (verb == "wait") {
         if (!readNumbers(numbers, values, 1) || !isSpan(values[0]))

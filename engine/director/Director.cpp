@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/actions/ActionManager.h"
-#include "engine/app/GLView.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Ref.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -66,14 +66,13 @@ Director::~Director() {
     AutoreleasePool::getInstance().drain();
 }
 
-void Director::setOpenGLView(GLView* view) {
-    if (view)
-        view->retain();
-    if (view_)
-        view_->release();
+void Director::keepView(GLView* view, Ref* hold) {
+    if (hold)
+        hold->retain();
+    if (viewHold_)
+        viewHold_->release();
     view_ = view;
-    if (view_)
-        setFrameSize(view_->getFrameSize());
+    viewHold_ = hold;
 }
 
 void Director::setFrameSize(const Size& pixels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/base/Types.h"
@@ -11,6 +12,7 @@ class ActionManager;
 class EventDispatcher;
 class GLView;
 class Node;
+class Ref;
 class Scene;
 class Scheduler;
 
@@ -37,7 +39,15 @@ public:
     // --- View ---------------------------------------------------------------------------------------
     // The platform view; the director keeps it. Null until the game's start hook creates one.
     [[nodiscard]] GLView* getOpenGLView() const { return view_; }
-    void setOpenGLView(GLView* view);
+    // Keeps `view` and takes on its frame size. Written out where it is called, where the view's class
+    // (engine/app, above the director) is known, so the director itself needs nothing of it.
+    template <class View>
+    void setOpenGLView(View* view) {
+        keepView(view, view);
+        if (view)
+            setFrameSize(view->getFrameSize());
+    }
+    void setOpenGLView(std::nullptr_t) { keepView(nullptr, nullptr); }
     // The screen size in pixels; the design size follows from it and the design resolution.
     void setFrameSize(const Size& pixels);
     [[nodiscard]] const Size& getFrameSize() const { return frameSize_; }
@@ -98,6 +108,7 @@ public:
 private:
     Director();
     void setNextScene();
+    void keepView(GLView* view, Ref* hold);
     void applyResolution();
 
     std::unique_ptr<Scheduler> scheduler_;
@@ -118,6 +129,8 @@ private:
     unsigned long frameCount_ = 0;
 
     GLView* view_ = nullptr;
+    // The same view as the reference the director holds.
+    Ref* viewHold_ = nullptr;
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;
     Node* notificationNode_ = nullptr;

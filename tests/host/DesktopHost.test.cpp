@@ -190,7 +190,7 @@ class DesktopHostNoAdTest : public DesktopHostTest, public ::testing::WithParamI
 INSTANTIATE_TEST_SUITE_P(Cases, DesktopHostNoAdTest,
                          ::testing::Values(NoAdCase{"Offline", true, true},
                                            NoAdCase{"HouseAdsOff", false, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& tested) { return std::string(tested.param.what); });
 
 TEST_P(DesktopHostNoAdTest, NothingLoadsAndTheGameIsAnsweredAtOnce) {
     DesktopHost* desktop = install(GetParam().offline, GetParam().houseAds);

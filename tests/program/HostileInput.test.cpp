@@ -23,7 +23,7 @@ constexpr int kMemoryLimitMb = 3072;
 // (whose shadow memory alone reserves terabytes of address space), the sanitizer's allocation cap.
 std::string memoryLimit() {
 #if defined(__SANITIZE_ADDRESS__)
-    return "ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=" +
+    return "ASAN_OPTIONS=verify_asan_link_order=0:allocator_may_return_null=1:max_allocation_size_mb=" +
            std::to_string(kMemoryLimitMb) + " ";
 #else
     return "ulimit -v " + std::to_string(kMemoryLimitMb * 1024) + "; ";

@@ -168,7 +168,7 @@ TEST_F(EffectAssets, BallPathsFanOutAndStayOnScreenWhateverTheLift) {
             stage->addChild(ball);
             ball->runAction(engine::CardinalSplineBy::create(kSplineSeconds, points, 0.f));
             float lowest = 1e9f, highest = -1e9f, leftmost = 1e9f, rightmost = -1e9f;
-            for (int frame = 0; frame * kStep <= kSplineSeconds + kStep; ++frame) {
+            for (int frame = 0; static_cast<float>(frame) * kStep <= kSplineSeconds + kStep; ++frame) {
                 frames(1);
                 const Vec2 at = ball->getPosition();
                 lowest = std::min(lowest, at.y), highest = std::max(highest, at.y);

@@ -148,11 +148,11 @@ void drawPhoto(const Screen& screen, const HardDoll& doll, const DollPictures& p
         screen.draw(*frame, kWidth / 2, h / 2, 1.05 * kPhoto, frameY * kPhoto);
     }
     screen.draw(photo, kWidth / 2, h / 2, kPhoto, kPhoto);
-    const float left = kWidth / 2 - kWidth * kPhoto / 2, bottom = h / 2 - h * kPhoto / 2;
+    const double left = kWidth / 2 - kWidth * kPhoto / 2, bottom = h / 2 - h * kPhoto / 2;
     auto close = packPicture("Language/close_bt.png");
     auto share = packPicture("HardMode/Res/share_ss.png");
     if (close && share) {
-        const float x = left + kPhoto * (kWidth + close->width() / 4.f);
+        const double x = left + kPhoto * (kWidth + close->width() / 4.f);
         screen.draw(*close, x, bottom + kPhoto * h, kPhoto * buttons, kPhoto * buttons);
         screen.draw(*share, x, bottom + kPhoto * (h - 1.5f * share->height()), kPhoto * buttons,
                     kPhoto * buttons);
@@ -220,7 +220,8 @@ TEST(HardDollPreview, ContactSheetsOfEveryDoll) {
         for (int column = 0; column < 3; ++column) {
             cairo_t* overview = cairo_create(overviews[column]);
             const int index = static_cast<int>(&doll - assetgen::HardDolls::all().data());
-            cairo_translate(overview, (index % 4) * kWidth * kThumb / 2, (index / 4) * 750 * kThumb / 2);
+            cairo_translate(overview, static_cast<float>(index % 4) * kWidth * kThumb / 2,
+                            (index / 4) * 750 * kThumb / 2);
             cairo_scale(overview, 0.5, 0.5);
             cairo_set_source_surface(overview, sheet, -column * (kWidth * kThumb + 10), 0);
             cairo_rectangle(overview, 0, 0, kWidth * kThumb, 750 * kThumb);

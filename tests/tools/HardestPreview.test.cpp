@@ -130,7 +130,7 @@ TEST(HardestPreview, ContactSheetsOfEveryPrincess) {
         EXPECT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS);
         for (int column = 0; column < 2; ++column) {
             cairo_t* overview = cairo_create(overviews[column]);
-            cairo_translate(overview, (index % kColumns) * kWidth * kThumb / 2,
+            cairo_translate(overview, static_cast<float>(index % kColumns) * kWidth * kThumb / 2,
                             (index / kColumns) * 750 * kThumb / 2);
             cairo_scale(overview, 0.5, 0.5);
             cairo_set_source_surface(overview, sheet, -column * (kWidth * kThumb + 10), 0);

@@ -34,7 +34,7 @@ inline double mp3Seconds(const std::vector<uint8_t>& bytes) {
         return 0;
     const int rates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     const int kbps = rates[bytes[2] >> 4];
-    return kbps ? bytes.size() * 8.0 / (kbps * 1000.0) : 0;
+    return kbps ? static_cast<double>(bytes.size()) * 8.0 / (kbps * 1000.0) : 0;
 }
 
 }  // namespace packfiles

@@ -39,8 +39,11 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
     [[nodiscard]] cairo_surface_t* surface() const { return surface_; }
-    [[nodiscard]] int width() const { return cairo_image_surface_get_width(surface_); }
-    [[nodiscard]] int height() const { return cairo_image_surface_get_height(surface_); }
+    // In design units, as the screens place it.
+    [[nodiscard]] float width() const { return static_cast<float>(cairo_image_surface_get_width(surface_)); }
+    [[nodiscard]] float height() const {
+        return static_cast<float>(cairo_image_surface_get_height(surface_));
+    }
 
 private:
     cairo_surface_t* surface_;
@@ -54,7 +57,7 @@ public:
 
     // `picture` with its centre at (x, y), scaled, faded and optionally darkened to a shadow, then turned
     // `degrees` clockwise.
-    void draw(const Picture& picture, float x, float y, double scaleX, double scaleY, double alpha = 1.0,
+    void draw(const Picture& picture, double x, double y, double scaleX, double scaleY, double alpha = 1.0,
               bool shadow = false, double degrees = 0.0) const {
         cairo_save(cairo_);
         cairo_translate(cairo_, left_ + x * scale_, top_ + (height_ - y) * scale_);

@@ -190,6 +190,7 @@ BitmapFontPainter::Font BitmapFontPainter::paint(const Style& style, const std::
             ++font.missingCount;
     }
     std::vector<GlyphPicture*> order;
+    order.reserve(glyphs.size());
     for (GlyphPicture& glyph : glyphs)
         order.push_back(&glyph);
     const int height = std::max(4, (pack(order) + 3) / 4 * 4);

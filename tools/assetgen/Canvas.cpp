@@ -260,7 +260,9 @@ void Canvas::picture(const engine::RgbaImage& image, double x, double y) {
             const auto premultiplied = [alpha](uint8_t channel) { return (channel * alpha + 127) / 255; };
             const uint32_t pixel =
                 alpha << 24 | premultiplied(in[0]) << 16 | premultiplied(in[1]) << 8 | premultiplied(in[2]);
-            std::memcpy(data + static_cast<std::ptrdiff_t>(row) * stride + column * 4, &pixel, 4);
+            std::memcpy(
+                data + static_cast<std::ptrdiff_t>(row) * stride + static_cast<std::ptrdiff_t>(column) * 4,
+                &pixel, 4);
         }
     }
     cairo_surface_mark_dirty(source);
@@ -300,7 +302,7 @@ engine::RgbaImage Canvas::toImage() const {
         const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
         for (int x = 0; x < width_; ++x, out += 4) {
             uint32_t pixel;
-            std::memcpy(&pixel, row + x * 4, 4);
+            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
             const uint32_t alpha = pixel >> 24;
             if (alpha == 0) {
                 out[0] = out[1] = out[2] = out[3] = 0;

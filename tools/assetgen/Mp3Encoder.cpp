@@ -56,7 +56,7 @@ std::vector<uint8_t> Mp3Encoder::encode(std::span<const float> samples, int kbps
         engine::log("assetgen: MP3 flush failed (%d)", flushed);
         return {};
     }
-    out.resize(static_cast<std::size_t>(encoded + flushed));
+    out.resize(static_cast<std::size_t>(encoded) + static_cast<std::size_t>(flushed));
     // The first frame was written as a blank placeholder; now the totals are known, fill it in.
     std::vector<uint8_t> tag(out.size());
     const std::size_t tagSize = lame_get_lametag_frame(lame.get(), tag.data(), tag.size());

@@ -87,12 +87,12 @@ TEST_F(DirectorTest, AReplacementCutsATransitionShortCleanly) {
 // The window's loop sleeps until the director's next due time, so that time must name the first thing
 // that would change by itself, and nothing paused or finished.
 TEST_F(DirectorTest, TheNextDueTimeIsTheSoonestThingThatChangesByItself) {
-    constexpr float kStep = 0.02f;
+    constexpr float kFrame = 0.02f;
     constexpr float kNever = std::numeric_limits<float>::infinity();
     engine::Renderer renderer(nullptr);
     Director* director = Director::getInstance();
     engine::Scene* scene = runScene(engine::Scene::create());
-    const auto frame = [&] { director->mainLoop(kStep, &renderer); };
+    const auto frame = [&] { director->mainLoop(kFrame, &renderer); };
     struct Case {
         const char* name;
         std::function<void()> setUp;
@@ -100,8 +100,8 @@ TEST_F(DirectorTest, TheNextDueTimeIsTheSoonestThingThatChangesByItself) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, kNever},
-        {"a timer", [&] { scene->schedule([](float) {}, 1.5f, "t"); }, 1.5f - kStep},
-        {"a timer a while later", [&] { director->mainLoop(0.5f, &renderer); }, 1.f - 2.f * kStep},
+        {"a timer", [&] { scene->schedule([](float) {}, 1.5f, "t"); }, 1.5f - kFrame},
+        {"a timer a while later", [&] { director->mainLoop(0.5f, &renderer); }, 1.f - 2.f * kFrame},
         {"a timer of a paused node", [&] { scene->pause(); }, kNever},
         {"an action",
          [&] {

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Batches, RendererBatchTest,
                                            BatchCase{"AlternatingTextures", 100, true, false, 100},
                                            BatchCase{"AlternatingBlendModes", 100, false, true, 100},
                                            BatchCase{"Nothing", 0, false, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(RendererTest, GlobalZReorderingCanJoinBatchesSplitByTreeOrder) {
     Texture2D* first = TextureCache::getInstance()->addImage(writeQuartersPng("a.png"));

@@ -47,43 +47,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProgressCase{"NothingAtZero", [](ProgressTimer&) {}, {false, false, false, false}},
         ProgressCase{
-            "QuarterIsTopRight", [](ProgressTimer& t) { t.setPercentage(25); }, {true, false, false, false}},
+            "QuarterIsTopRight", [](ProgressTimer& p) { p.setPercentage(25); }, {true, false, false, false}},
         ProgressCase{
-            "HalfIsTheRightSide", [](ProgressTimer& t) { t.setPercentage(50); }, {true, true, false, false}},
+            "HalfIsTheRightSide", [](ProgressTimer& p) { p.setPercentage(50); }, {true, true, false, false}},
         ProgressCase{
-            "ThreeQuarters", [](ProgressTimer& t) { t.setPercentage(75); }, {true, true, true, false}},
-        ProgressCase{"Full", [](ProgressTimer& t) { t.setPercentage(100); }, {true, true, true, true}},
+            "ThreeQuarters", [](ProgressTimer& p) { p.setPercentage(75); }, {true, true, true, false}},
+        ProgressCase{"Full", [](ProgressTimer& p) { p.setPercentage(100); }, {true, true, true, true}},
         ProgressCase{
-            "AboveFullIsFull", [](ProgressTimer& t) { t.setPercentage(250); }, {true, true, true, true}},
+            "AboveFullIsFull", [](ProgressTimer& p) { p.setPercentage(250); }, {true, true, true, true}},
         ProgressCase{"ReversedQuarterIsTopLeft",
-                     [](ProgressTimer& t) {
-                         t.setReverseDirection(true);
-                         t.setPercentage(25);
+                     [](ProgressTimer& p) {
+                         p.setReverseDirection(true);
+                         p.setPercentage(25);
                      },
                      {false, false, false, true}},
         ProgressCase{"TurnedUpsideDown",
-                     [](ProgressTimer& t) {
-                         t.setRotation(180);
-                         t.setPercentage(25);
+                     [](ProgressTimer& p) {
+                         p.setRotation(180);
+                         p.setPercentage(25);
                      },
                      {false, false, true, false}},
         ProgressCase{"BarFromTheLeft",
-                     [](ProgressTimer& t) {
-                         t.setType(ProgressTimer::Type::Bar);
-                         t.setMidpoint(Vec2(0, 0.5f));
-                         t.setBarChangeRate(Vec2(1, 0));
-                         t.setPercentage(50);
+                     [](ProgressTimer& p) {
+                         p.setType(ProgressTimer::Type::Bar);
+                         p.setMidpoint(Vec2(0, 0.5f));
+                         p.setBarChangeRate(Vec2(1, 0));
+                         p.setPercentage(50);
                      },
                      {false, false, true, true}},
         ProgressCase{"BarFromTheBottom",
-                     [](ProgressTimer& t) {
-                         t.setType(ProgressTimer::Type::Bar);
-                         t.setMidpoint(Vec2(0.5f, 0));
-                         t.setBarChangeRate(Vec2(0, 1));
-                         t.setPercentage(50);
+                     [](ProgressTimer& p) {
+                         p.setType(ProgressTimer::Type::Bar);
+                         p.setMidpoint(Vec2(0.5f, 0));
+                         p.setBarChangeRate(Vec2(0, 1));
+                         p.setPercentage(50);
                      },
                      {false, true, true, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ProgressTimerTest, AQuarterEndsExactlyAtThreeOClock) {
     ProgressTimer* timer = centredTimer();

@@ -66,7 +66,7 @@ const SpritePixelCase kPixelCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Transforms, SpritePixelTest, ::testing::ValuesIn(kPixelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SpriteTest, AdditiveBlendingIsBrighterThanNormal) {
     const auto drawOverGrey = [this](BlendMode blend) {

@@ -75,7 +75,7 @@ TEST_F(LabelTest, LaysLettersOutAndWrapsThem) {
         Label* label = boxLabel(Utf8::encode(c.text), c.maxWidth, c.alignment);
         EXPECT_EQ(label->getStringNumLines(), c.lines);
         EXPECT_FLOAT_EQ(label->getContentSize().width, c.width);
-        EXPECT_FLOAT_EQ(label->getContentSize().height, c.lines * kLineHeight);
+        EXPECT_FLOAT_EQ(label->getContentSize().height, static_cast<float>(c.lines) * kLineHeight);
         for (const auto& [index, left, line] : c.cells) {
             SCOPED_TRACE(index);
             const Vec2 at = cell(label, index);

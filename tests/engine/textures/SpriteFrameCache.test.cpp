@@ -65,7 +65,7 @@ TEST_P(SpriteFrameCacheTest, ReadsFrameGeometryAndTheTextureNextToTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SpriteFrameCacheTest, ::testing::Values(2, 3),
-                         [](const auto& info) { return "Format" + std::to_string(info.param); });
+                         [](const auto& tested) { return "Format" + std::to_string(tested.param); });
 
 TEST_P(SpriteFrameCacheTest, TakesTheTextureGivenInsteadOfTheMetadatas) {
     writePng("other.png", 64, 32, [](int, int) { return kRed; });
@@ -179,4 +179,4 @@ INSTANTIATE_TEST_SUITE_P(
                      "<string>{{4,4},{8}}</string></dict></dict><key>metadata</key><dict><key>"
                      "textureFileName</key><string>atlas.png</string></dict></dict></plist>",
                      "sprite frames: skipping bad frame 'x.png'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });

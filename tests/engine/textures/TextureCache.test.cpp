@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, TextureCacheBadFileTest,
                                            BadFileCase{"NotAPicture", "broken.png", "this is not a png"},
                                            BadFileCase{"EmptyFile", "empty.jpg", ""},
                                            BadFileCase{"BrokenEnciphered", "broken.pvr.ccz", "garbage"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(TextureCacheTest, ANameNotFoundIsNotLoadedAsAnEmptyPath) {
     // The file utilities answer "" for a name they cannot find, and have logged that already.

@@ -152,7 +152,7 @@ TEST_F(ListViewTest, PulledPastAnEndTheContentGivesWayAndSpringsBack) {
         touchBegan({40, 50});
         for (int i = 1; i <= 60; ++i) {
             step(kStep);
-            touchMoved({40.f + i, 50});
+            touchMoved({40.f + static_cast<float>(i), 50});
         }
         EXPECT_FLOAT_EQ(offset(), c.heldAt);
         step(0.5f);  // held still: it stays
@@ -295,7 +295,7 @@ TEST_F(ListViewTest, TheScrollBarShowsWhereTheViewIsWhileTheListMoves) {
     touchBegan({100, 50});
     for (int i = 1; i <= 30; ++i) {
         step(kStep);
-        touchMoved({100.f - 2 * i, 50});
+        touchMoved({100.f - 2 * static_cast<float>(i), 50});
     }
     step(kStep);
     ASSERT_TRUE(bar()->isVisible());

@@ -39,7 +39,9 @@ protected:
         engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
             solidPicture(name + ".sheet.png", width, height, color));
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, width, height)), name);
+            engine::SpriteFrame::create(
+                texture, engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
+            name);
     }
 
     // A tap that reports whether it reached the node under everything.

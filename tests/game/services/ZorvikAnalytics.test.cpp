@@ -142,4 +142,4 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageLogCase{"StaysAt200", 200, 3, "en", {"session_200", "language_en"}, 200, 3},
         LanguageLogCase{
             "OlderVersion", 250, 1, "vi", {"session_200", "language_vi", "update_version_2"}, 200, 2}),
-    [](const ::testing::TestParamInfo<LanguageLogCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LanguageLogCase>& tested) { return std::string(tested.param.name); });

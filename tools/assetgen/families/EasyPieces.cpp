@@ -70,7 +70,7 @@ engine::RgbaImage trimmed(const engine::RgbaImage& image) {
     for (int y = 0; y < out.height; ++y) {
         const auto from =
             image.pixels.begin() + ((static_cast<std::ptrdiff_t>(top + y) * image.width + left) * 4);
-        std::copy(from, from + out.width * 4,
+        std::copy(from, from + static_cast<std::ptrdiff_t>(out.width) * 4,
                   out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * out.width * 4);
     }
     return out;

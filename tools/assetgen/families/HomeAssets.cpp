@@ -37,8 +37,8 @@ void drawTitle(Canvas& canvas, const std::string& title) {
     for (const std::string& line : lines)
         size = std::min(size, painter.fitSize(line, kTitleMaxSize * 0.8, kTitleMaxWidth));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        painter.drawCandy(canvas, lines[i], kLogoWidth / 2.0, 150 + 88.0 * i, size, tones[i], outlines[i],
-                          kTitleOutline);
+        painter.drawCandy(canvas, lines[i], kLogoWidth / 2.0, 150 + 88.0 * static_cast<double>(i), size,
+                          tones[i], outlines[i], kTitleOutline);
 }
 
 void drawLogoDecoration(Canvas& canvas) {

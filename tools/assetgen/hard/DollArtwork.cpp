@@ -68,8 +68,9 @@ engine::RgbaImage drawWaiting(const DollPiece& piece, const DollFigureLook& look
 engine::Rect DollArtwork::coveredBox(const Cutout& body, const std::vector<Cutout>& pieces) {
     const auto boxOf = [](const Cutout& cut) {
         const engine::Vec2 centre = toLayout(cut.centreX, cut.centreY);
-        return engine::Rect(centre.x - cut.image.width / 2.f, centre.y - cut.image.height / 2.f,
-                            float(cut.image.width), float(cut.image.height));
+        return engine::Rect(centre.x - static_cast<float>(cut.image.width) / 2.f,
+                            centre.y - static_cast<float>(cut.image.height) / 2.f, float(cut.image.width),
+                            float(cut.image.height));
     };
     engine::Rect box = boxOf(body);
     for (const Cutout& piece : pieces) {

@@ -47,7 +47,8 @@ std::optional<engine::CsbNodeData> HardDollLayout::build(const HardDoll& doll, c
     std::vector<engine::Size> sizes;
     for (std::size_t i = 0; i < doll.pieces.size(); ++i) {
         const float scale = waitingScale(doll.pieces[i].name);
-        sizes.emplace_back(art.waiting[i].width * scale, art.waiting[i].height * scale);
+        sizes.emplace_back(static_cast<float>(art.waiting[i].width) * scale,
+                           static_cast<float>(art.waiting[i].height) * scale);
     }
     engine::Rect keepOut = dressedBox(art);
     keepOut = {keepOut.getMinX() - kDollMargin, keepOut.getMinY() - kDollMargin,

@@ -1,5 +1,6 @@
 #include "selection/WingSign.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "Canvas.h"
@@ -48,7 +49,8 @@ constexpr float kPlaqueRise = 6.f;
 // A canvas of `width` × `height` art units stored `scale` times smaller.
 struct ScaledCanvas {
     ScaledCanvas(int width, int height, double scale)
-        : canvas(static_cast<int>(width * scale + 0.5), static_cast<int>(height * scale + 0.5)) {
+        : canvas(static_cast<int>(std::lround(width * scale)),
+                 static_cast<int>(std::lround(height * scale))) {
         canvas.scale(scale, scale);
     }
     Canvas canvas;
