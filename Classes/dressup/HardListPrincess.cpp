@@ -62,7 +62,7 @@ HardListPrincess* HardListPrincess::create() {
 bool HardListPrincess::init() {
     if (!Node::init())
         return false;
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
+    visibleSize_ = engine::Director::getInstance()->getVisibleSize();
     return true;
 }
 
@@ -78,16 +78,16 @@ const std::vector<std::string>& HardListPrincess::dollNames() {
 // --- Building -----------------------------------------------------------------------------------------
 
 void HardListPrincess::createContent(engine::Node* layer) {
-    hostLayer = layer;
-    hardest = false;
-    itemNames = dollNames();
+    hostLayer_ = layer;
+    hardest_ = false;
+    itemNames_ = dollNames();
     build(layer, kHardForm);
 }
 
 void HardListPrincess::createContentHardest(engine::Node* layer) {
-    hostLayer = layer;
-    hardest = true;
-    itemNames = AudioManager::_listPrincessHardest;
+    hostLayer_ = layer;
+    hardest_ = true;
+    itemNames_ = AudioManager::_listPrincessHardest;
     build(this, kHardestForm);
 }
 
@@ -97,34 +97,34 @@ void HardListPrincess::build(engine::Node* parent, const Form& form) {
     addShadowButton(parent, form.shadowZ);
     addListButton(parent, form.listButtonZ);
     engine::ListView* strip = addStrip(parent, form);
-    itemButtons.clear();
-    for (int i = 0; i < static_cast<int>(itemNames.size()); ++i)
+    itemButtons_.clear();
+    for (int i = 0; i < static_cast<int>(itemNames_.size()); ++i)
         addEntry(strip, i, form);
     strip->setClippingEnabled(true);
     strip->setItemsMargin(kEntrySpacing);
     strip->setBottomPadding(kEntryBottomRoom);
-    strip->setContentSize(engine::Size(visibleSize.width - kStripSideRoom, kStripHeight));
-    strip->setInnerContainerSize(engine::Size(visibleSize.width * 0.5f - kStripSideRoom, kStripHeight));
+    strip->setContentSize(engine::Size(visibleSize_.width - kStripSideRoom, kStripHeight));
+    strip->setInnerContainerSize(engine::Size(visibleSize_.width * 0.5f - kStripSideRoom, kStripHeight));
     addFrame(parent, form);
 }
 
 void HardListPrincess::addShadowButton(engine::Node* parent, int z) {
-    shadowButton = engine::Button::create(kShadowPicture);
-    shadowButton->setPosition(engine::Director::getInstance()->getVisibleOrigin() +
-                              Vec2(visibleSize.width / 2, visibleSize.height / 2));
-    cover(shadowButton, visibleSize);
-    shadowButton->setPressedActionEnabled(true);
-    parent->addChild(shadowButton, z, kShadowName);
-    shadowButton->setColor(engine::Color3B::BLACK);
-    shadowButton->setOpacity(kShadowOpacity);
+    shadowButton_ = engine::Button::create(kShadowPicture);
+    shadowButton_->setPosition(engine::Director::getInstance()->getVisibleOrigin() +
+                              Vec2(visibleSize_.width / 2, visibleSize_.height / 2));
+    cover(shadowButton_, visibleSize_);
+    shadowButton_->setPressedActionEnabled(true);
+    parent->addChild(shadowButton_, z, kShadowName);
+    shadowButton_->setColor(engine::Color3B::BLACK);
+    shadowButton_->setOpacity(kShadowOpacity);
     // While enabled it only takes the touches that miss the open strip.
-    shadowButton->addClickEventListener([](engine::Widget*) { engine::log("btnSD"); });
+    shadowButton_->addClickEventListener([](engine::Widget*) { engine::log("btnSD"); });
 }
 
 void HardListPrincess::addListButton(engine::Node* parent, int z) {
     engine::Button* button = engine::Button::create(kListButtonPicture);
     const engine::Size size = button->getContentSize();
-    button->setPosition(kListButtonInset * size.width, visibleSize.height - kListButtonInset * size.height);
+    button->setPosition(kListButtonInset * size.width, visibleSize_.height - kListButtonInset * size.height);
     button->setPressedActionEnabled(true);
     parent->addChild(button, z, kListButtonName);
     button->addClickEventListener([this](engine::Widget*) { toggle(); });
@@ -152,11 +152,11 @@ void HardListPrincess::addEntry(engine::ListView* strip, int index, const Form& 
     entry->setOpacity(0);
     entry->setTag(index);
     entry->setAnchorPoint(Vec2(0.5f, 0.5f));
-    itemButtons.push_back(entry);
+    itemButtons_.push_back(entry);
     strip->pushBackCustomItem(entry);
 
     engine::Sprite* body = engine::Sprite::create(
-        GameUtils::filled(form.entryPicture, itemNames[static_cast<std::size_t>(index)]));
+        GameUtils::filled(form.entryPicture, itemNames_[static_cast<std::size_t>(index)]));
     body->setScale(kEntryPictureScale);
     const engine::Size size = entry->getContentSize();
     body->setPosition(size.width / 2, size.height / 2);
@@ -167,7 +167,7 @@ void HardListPrincess::addFrame(engine::Node* parent, const Form& form) {
     engine::Sprite* frame = engine::Sprite::create(kFramePicture);
     const float width = frame->getContentSize().width;
     if (form.stretchFrame && width > 0.f)
-        frame->setScale(visibleSize.width / width * kFrameWidthStretch, kFrameHeightStretch);
+        frame->setScale(visibleSize_.width / width * kFrameWidthStretch, kFrameHeightStretch);
     parent->addChild(frame, form.frameZ, kFrameName);
 }
 
@@ -175,12 +175,12 @@ void HardListPrincess::addFrame(engine::Node* parent, const Form& form) {
 
 void HardListPrincess::toggle() {
     AudioManager::playEffect(kClickSound);
-    if (toggleCount == 0) {
-        toggleCount = 1;
-        hardest ? clickOnListHardest() : clickOnList(hostLayer);
+    if (toggleCount_ == 0) {
+        toggleCount_ = 1;
+        hardest_ ? clickOnListHardest() : clickOnList(hostLayer_);
     } else {
-        toggleCount = 0;
-        hardest ? clickOFFListHardest() : clickOFFList(hostLayer);
+        toggleCount_ = 0;
+        hardest_ ? clickOFFListHardest() : clickOFFList(hostLayer_);
     }
 }
 
@@ -214,14 +214,14 @@ void HardListPrincess::open(engine::Node* parent) {
     if (!parent)
         return;
     engine::Node* listButton = parent->getChildByName(kListButtonName);
-    const Vec2 stripAt(visibleSize.width * 0.5f, visibleSize.height - kOpenStripDrop);
+    const Vec2 stripAt(visibleSize_.width * 0.5f, visibleSize_.height - kOpenStripDrop);
     for (const char* name : {kStripName, kFrameName}) {
         if (engine::Node* part = parent->getChildByName(name))
             part->setPosition(stripAt);
     }
     if (listButton) {
         listButton->setScaleY(1.f);
-        listButton->setPositionY(visibleSize.height - kOpenListButtonDrop);
+        listButton->setPositionY(visibleSize_.height - kOpenListButtonDrop);
     }
     if (auto* shadow = parent->getChildByName<engine::Button>(kShadowName)) {
         shadow->setColor(engine::Color3B::BLACK);
@@ -231,19 +231,19 @@ void HardListPrincess::open(engine::Node* parent) {
 }
 
 void HardListPrincess::close(engine::Node* parent) {
-    toggleCount = 0;
+    toggleCount_ = 0;
     if (!parent)
         return;
     engine::Node* listButton = parent->getChildByName(kListButtonName);
     if (listButton)
         listButton->setScaleY(-1.f);  // its arrow points down: the strip comes down from the top
-    const Vec2 stripAt(visibleSize.width * 0.5f, visibleSize.height + kClosedStripRise);
+    const Vec2 stripAt(visibleSize_.width * 0.5f, visibleSize_.height + kClosedStripRise);
     for (const char* name : {kStripName, kFrameName}) {
         if (engine::Node* part = parent->getChildByName(name))
             part->setPosition(stripAt);
     }
     if (listButton)
-        listButton->setPositionY(visibleSize.height - kListButtonInset * listButton->getContentSize().height);
+        listButton->setPositionY(visibleSize_.height - kListButtonInset * listButton->getContentSize().height);
     if (auto* shadow = parent->getChildByName<engine::Button>(kShadowName)) {
         shadow->setColor(engine::Color3B::WHITE);
         shadow->setOpacity(0);
@@ -267,9 +267,9 @@ void HardListPrincess::pick(engine::Widget* sender, engine::Widget::TouchEventTy
         return;
     AudioManager::isDisableButton = true;
     AudioManager::playEffect(kClickSound);
-    hardest ? clickOFFListHardest() : clickOFFList(hostLayer);
+    hardest_ ? clickOFFListHardest() : clickOFFList(hostLayer_);
     const long index = sender ? sender->getTag() : -1;
-    if (index < 0 || index >= static_cast<long>(itemNames.size()))
+    if (index < 0 || index >= static_cast<long>(itemNames_.size()))
         return;
     engine::log("CHUYEN SANG XE THU %ld", index);
     AudioManager::choosedCarHard = static_cast<int>(index);

@@ -46,10 +46,10 @@ public:
     // The hard-mode entries: entry i is doll i of hard mode.
     [[nodiscard]] static const std::vector<std::string>& dollNames();
 
-    [[nodiscard]] const std::vector<std::string>& getItemNames() const { return itemNames; }
-    [[nodiscard]] const std::vector<engine::Button*>& getItemButtons() const { return itemButtons; }
-    [[nodiscard]] int getToggleCount() const { return toggleCount; }
-    [[nodiscard]] engine::Button* getShadowButton() const { return shadowButton; }
+    [[nodiscard]] const std::vector<std::string>& getItemNames() const { return itemNames_; }
+    [[nodiscard]] const std::vector<engine::Button*>& getItemButtons() const { return itemButtons_; }
+    [[nodiscard]] int getToggleCount() const { return toggleCount_; }
+    [[nodiscard]] engine::Button* getShadowButton() const { return shadowButton_; }
 
 protected:
     HardListPrincess() = default;
@@ -81,11 +81,11 @@ private:
     void close(engine::Node* parent);
     void pick(engine::Widget* sender, engine::Widget::TouchEventType type);
 
-    engine::Size visibleSize;
-    engine::Node* hostLayer = nullptr;
-    engine::Button* shadowButton = nullptr;
-    std::vector<std::string> itemNames;
-    std::vector<engine::Button*> itemButtons;
-    int toggleCount = 0;
-    bool hardest = false;
+    engine::Size visibleSize_;
+    engine::Node* hostLayer_ = nullptr;
+    engine::Button* shadowButton_ = nullptr;
+    std::vector<std::string> itemNames_;
+    std::vector<engine::Button*> itemButtons_;
+    int toggleCount_ = 0;
+    bool hardest_ = false;
 };

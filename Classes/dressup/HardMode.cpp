@@ -283,27 +283,27 @@ bool HardMode::init() {
     loadSheetsOnce();
     AudioManager::isDisableButton = false;
     const engine::Size visible = Director::getInstance()->getVisibleSize();
-    w = visible.width;
-    h = visible.height;
+    w_ = visible.width;
+    h_ = visible.height;
     engine::Random::seedCRandFromClock();
     createTouchTemplate();
     addMenuButton();
     addCameraButton();
     chooseDoll();
     addStage();
-    const int childCount = loadDollLayout() ? static_cast<int>(dollLayout->getChildrenCount()) : 0;
-    pieceCount = pieceCountFor(childCount);
-    tagSprite = pieceCount > 0 ? pieceCount + kFirstMarkerTag : 0;
+    const int childCount = loadDollLayout() ? static_cast<int>(dollLayout_->getChildrenCount()) : 0;
+    pieceCount_ = pieceCountFor(childCount);
+    tagSprite_ = pieceCount_ > 0 ? pieceCount_ + kFirstMarkerTag : 0;
     addBody();
-    for (int tag = 1; tag <= pieceCount; ++tag) {
-        auto* piece = dynamic_cast<Sprite*>(dollLayout->getChildByTag(tag));
-        engine::Node* marker = dollLayout->getChildByTag(tag + kMarkerTagOffset);
+    for (int tag = 1; tag <= pieceCount_; ++tag) {
+        auto* piece = dynamic_cast<Sprite*>(dollLayout_->getChildByTag(tag));
+        engine::Node* marker = dollLayout_->getChildByTag(tag + kMarkerTagOffset);
         if (!piece || !marker) {
-            engine::log("HardMode: %s has no piece or no marker for tag %d", dollName.c_str(), tag);
+            engine::log("HardMode: %s has no piece or no marker for tag %d", dollName_.c_str(), tag);
             continue;
         }
         addPiece(piece);
-        sprites_offs.push_back(marker);
+        sprites_offs_.push_back(marker);
     }
     addOffMarkers();
     logSetUp(childCount);
@@ -327,125 +327,125 @@ void HardMode::loadSheetsOnce() {
 }
 
 void HardMode::createTouchTemplate() {
-    touchTemplate = engine::EventListenerTouchOneByOne::create();
-    touchTemplate->setSwallowTouches(true);
-    touchTemplate->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+    touchTemplate_ = engine::EventListenerTouchOneByOne::create();
+    touchTemplate_->setSwallowTouches(true);
+    touchTemplate_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         return onTouchBegan(touch, event);
     };
-    touchTemplate->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
+    touchTemplate_->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
         onTouchMoved(touch, event);
     };
-    touchTemplate->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
+    touchTemplate_->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
         onTouchEnded(touch, event);
     };
 }
 
 void HardMode::addMenuButton() {
-    menuButton = PuzzleButtons::addMenuButton(this, w, h, [this] {
+    menuButton_ = PuzzleButtons::addMenuButton(this, w_, h_, [this] {
         if (AudioManager::isDisableButton)
             return;
         AudioManager::isDisableButton = true;
-        menuButton->setEnabled(false);
-        imageHomeButton(menuButton);
+        menuButton_->setEnabled(false);
+        imageHomeButton(menuButton_);
     });
 }
 
 void HardMode::addCameraButton() {
-    cameraButton = engine::Button::create("Home/camera_bt.png");
-    floatForever(cameraButton);
-    cameraButton->setPosition(
-        Vec2(menuButton->getPositionX(), menuButton->getPositionY() - cameraButton->getContentSize().height));
-    cameraButton->setPressedActionEnabled(true);
-    cameraButton->setScale(kCameraScale);
-    cameraButton->setVisible(false);
-    addChild(cameraButton, kButtonZ, kCameraName);
-    cameraButton->addClickEventListener([this](engine::Widget*) { takeScreenShoot(); });
+    cameraButton_ = engine::Button::create("Home/camera_bt.png");
+    floatForever(cameraButton_);
+    cameraButton_->setPosition(
+        Vec2(menuButton_->getPositionX(), menuButton_->getPositionY() - cameraButton_->getContentSize().height));
+    cameraButton_->setPressedActionEnabled(true);
+    cameraButton_->setScale(kCameraScale);
+    cameraButton_->setVisible(false);
+    addChild(cameraButton_, kButtonZ, kCameraName);
+    cameraButton_->addClickEventListener([this](engine::Widget*) { takeScreenShoot(); });
 }
 
 void HardMode::chooseDoll() {
     std::vector<int>& order = AudioManager::_ranTrafic1;
     const int drawn = ShuffleBag::drawNext(order, AudioManager::current_hard_index, kDollCount);
     if (AudioManager::checkChooseCar) {
-        ranCsb = drawn;
+        ranCsb_ = drawn;
     } else {
         // A doll picked by hand (the picker or replay) still uses up a step of the cycle.
-        ranCsb = AudioManager::choosedCarHard;
+        ranCsb_ = AudioManager::choosedCarHard;
         AudioManager::checkChooseCar = true;
     }
-    if (ranCsb < 0 || ranCsb >= kDollCount) {
-        engine::log("HardMode: doll %d is out of range, showing the first", ranCsb);
-        ranCsb = 0;
+    if (ranCsb_ < 0 || ranCsb_ >= kDollCount) {
+        engine::log("HardMode: doll %d is out of range, showing the first", ranCsb_);
+        ranCsb_ = 0;
     }
-    dollName = dollNames()[static_cast<size_t>(ranCsb)];
-    backgroundName = backgroundNames()[static_cast<size_t>(ranCsb)];
-    engine::log("________________________________________ranCsb:   %d", ranCsb);
+    dollName_ = dollNames()[static_cast<size_t>(ranCsb_)];
+    backgroundName_ = backgroundNames()[static_cast<size_t>(ranCsb_)];
+    engine::log("________________________________________ranCsb:   %d", ranCsb_);
     engine::log(" _________________________________________trafics.size: %d",
                 static_cast<int>(dollNames().size()));
-    engine::log("________________________________________trafics.at : %s", dollName.c_str());
+    engine::log("________________________________________trafics.at : %s", dollName_.c_str());
     engine::log(" ________________________________________AudioManager::_ranTrafic1.size: %d",
                 static_cast<int>(order.size()));
 }
 
 void HardMode::addStage() {
-    stage = Sprite::create(kFirstStage);
-    stage->setPosition(Vec2(w / 2.f, h / 2.f));
-    stage->setAnchorPoint(Vec2(0.5f, 0.5f));
-    stage->setTag(kStageTag);
-    addChild(stage, kStageZ);
-    const Stage chosen = stageFor(backgroundName);
-    stage->setTexture(chosen.picture);
-    fillVisible(stage, w, h);
-    curtainVariant = chosen.curtainVariant;
+    stage_ = Sprite::create(kFirstStage);
+    stage_->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
+    stage_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    stage_->setTag(kStageTag);
+    addChild(stage_, kStageZ);
+    const Stage chosen = stageFor(backgroundName_);
+    stage_->setTexture(chosen.picture);
+    fillVisible(stage_, w_, h_);
+    curtainVariant_ = chosen.curtainVariant;
 }
 
 bool HardMode::loadDollLayout() {
-    dollLayout = engine::CsbReader::createNode(GameUtils::filled("HardMode/Vexlo/%s.csb", dollName));
-    const bool loaded = dollLayout != nullptr;
+    dollLayout_ = engine::CsbReader::createNode(GameUtils::filled("HardMode/Vexlo/%s.csb", dollName_));
+    const bool loaded = dollLayout_ != nullptr;
     if (!loaded) {
-        engine::log("HardMode: no layout for %s, the doll has no pieces", dollName.c_str());
-        dollLayout = engine::Node::create();
+        engine::log("HardMode: no layout for %s, the doll has no pieces", dollName_.c_str());
+        dollLayout_ = engine::Node::create();
     }
-    engine::log(" ________________________________________Size: %f", static_cast<double>(h));
-    dollLayout->setPosition(
-        Vec2(w / 2.f, h > kTallScreenHeight ? h / 2.f - kTallDollDrop : h / 2.f + kWideDollRise));
-    if (h <= kTallScreenHeight)
+    engine::log(" ________________________________________Size: %f", static_cast<double>(h_));
+    dollLayout_->setPosition(
+        Vec2(w_ / 2.f, h_ > kTallScreenHeight ? h_ / 2.f - kTallDollDrop : h_ / 2.f + kWideDollRise));
+    if (h_ <= kTallScreenHeight)
         engine::log("ti le Iphone6");
-    const double shape = static_cast<double>(h) / static_cast<double>(w);
+    const double shape = static_cast<double>(h_) / static_cast<double>(w_);
     if (shape > kClassicShapeLow && shape < kClassicShapeHigh) {
         engine::log("ti le Iphone4");
-        dollLayout->setPosition(Vec2(w / 2.f, h / 2.f - kClassicDollDrop));
+        dollLayout_->setPosition(Vec2(w_ / 2.f, h_ / 2.f - kClassicDollDrop));
     }
-    dollLayout->setAnchorPoint(Vec2(0.5f, 0.5f));
+    dollLayout_->setAnchorPoint(Vec2(0.5f, 0.5f));
     for (const int tag : kSpareTags)
-        dollLayout->removeChildByTag(tag, true);
+        dollLayout_->removeChildByTag(tag, true);
     return loaded;
 }
 
 void HardMode::addBody() {
-    body = dynamic_cast<Sprite*>(dollLayout->getChildByTag(kBodyTag));
-    if (!body) {
+    body_ = dynamic_cast<Sprite*>(dollLayout_->getChildByTag(kBodyTag));
+    if (!body_) {
         // Everything that waits on the body (the win check, the photo's restore) still needs a node.
-        engine::log("HardMode: %s has no body", dollName.c_str());
-        body = Sprite::create();
-        dollLayout->addChild(body, 0, kBodyTag);
+        engine::log("HardMode: %s has no body", dollName_.c_str());
+        body_ = Sprite::create();
+        dollLayout_->addChild(body_, 0, kBodyTag);
     }
-    body->setLocalZOrder(0);
-    body->setTexture(GameUtils::filled("HardMode/Res/Doll_hard_body/%s.png", backgroundName));
-    body->setVisible(true);
-    addChild(dollLayout, kDollZ);
+    body_->setLocalZOrder(0);
+    body_->setTexture(GameUtils::filled("HardMode/Res/Doll_hard_body/%s.png", backgroundName_));
+    body_->setVisible(true);
+    addChild(dollLayout_, kDollZ);
 }
 
 void HardMode::addPiece(Sprite* piece) {
     piece->setAnchorPoint(Vec2(0.5f, 0.5f));
     piece->setLocalZOrder(kSetUpPieceZ);
-    pieces.push_back(piece);
-    dispatcher()->addEventListenerWithSceneGraphPriority(touchTemplate->clone(), piece);
+    pieces_.push_back(piece);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchTemplate_->clone(), piece);
 
     Sprite* home = GameUtils::frameSprite(kMarkerFrame);
     home->setPosition(piece->getPosition());
     home->setVisible(false);
     addChild(home, kMarkerZ);
-    homeMarkers.push_back(home);
+    homeMarkers_.push_back(home);
 
     Sprite* shadow = Sprite::createWithSpriteFrame(piece->getSpriteFrame());
     shadow->setRotation(piece->getRotation());
@@ -456,45 +456,45 @@ void HardMode::addPiece(Sprite* piece) {
     shadow->setColor(engine::Color3B::BLACK);
     shadow->setOpacity(0);
     shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
-    shadows.push_back(shadow);
+    shadows_.push_back(shadow);
     piece->addChild(shadow, -1);
 
     setSmallScale(piece, kPreviewSeconds);
     setBasrZOrder2(piece);
-    addParForTinySp(piece, dollName);
-    firstTextureNeedChange(piece, dollName);
+    addParForTinySp(piece, dollName_);
+    firstTextureNeedChange(piece, dollName_);
 }
 
 void HardMode::addOffMarkers() {
-    for (int tag = kFirstMarkerTag; tag < tagSprite; ++tag) {
-        if (engine::Node* marker = dollLayout->getChildByTag(tag))
+    for (int tag = kFirstMarkerTag; tag < tagSprite_; ++tag) {
+        if (engine::Node* marker = dollLayout_->getChildByTag(tag))
             marker->setVisible(false);
     }
 }
 
 void HardMode::logSetUp(int childCount) const {
-    engine::log("node->getChildrenCount : %d", static_cast<int>(dollLayout->getChildrenCount()));
-    engine::log(" sprites_offs.size: %d", static_cast<int>(sprites_offs.size()));
+    engine::log("node->getChildrenCount : %d", static_cast<int>(dollLayout_->getChildrenCount()));
+    engine::log(" sprites_offs.size: %d", static_cast<int>(sprites_offs_.size()));
     engine::log(" x: %d", childCount);
-    engine::log(" y: %d", pieceCount + 1);
-    engine::log(" tagSprite: %d", tagSprite);
+    engine::log(" y: %d", pieceCount_ + 1);
+    engine::log(" tagSprite: %d", tagSprite_);
 }
 
 void HardMode::addEndTimerMarker() {
-    endTimerMarker = GameUtils::frameSprite(kMarkerFrame);
+    endTimerMarker_ = GameUtils::frameSprite(kMarkerFrame);
     const engine::Rect box = getBoundingBox();
-    endTimerMarker->setPosition(Vec2(box.getMidX(), box.getMidY()));
-    endTimerMarker->setVisible(false);
-    addChild(endTimerMarker);
+    endTimerMarker_->setPosition(Vec2(box.getMidX(), box.getMidY()));
+    endTimerMarker_->setVisible(false);
+    addChild(endTimerMarker_);
 }
 
 void HardMode::addTouchBlockers() {
-    for (Sprite*& blocker : blockers) {
+    for (Sprite*& blocker : blockers_) {
         blocker = GameUtils::frameSprite(kBlockerFrame);
         // Without its picture a blocker must still cover the screen.
         if (blocker->getContentSize().width <= 0.f || blocker->getContentSize().height <= 0.f)
-            blocker->setContentSize(engine::Size(w, h));
-        fillVisible(blocker, w, h);
+            blocker->setContentSize(engine::Size(w_, h_));
+        fillVisible(blocker, w_, h_);
         blocker->setOpacity(0);
         blocker->setVisible(false);
         addChild(blocker, kBlockerZ);
@@ -502,12 +502,12 @@ void HardMode::addTouchBlockers() {
 }
 
 void HardMode::addEndButtons() {
-    nextButton = Sprite::create("Home/next_bt.png");
-    nextButton->setPosition(Vec2(kEndButtonStartWidths * w, h / 2.f));
-    addChild(nextButton, kNextButtonZ, kNextButtonTag);
-    replayButton = Sprite::create("Home/replay_bt.png");
-    replayButton->setPosition(Vec2(-kEndButtonStartWidths * w, h / 2.f));
-    addChild(replayButton, kReplayButtonZ, kReplayButtonTag);
+    nextButton_ = Sprite::create("Home/next_bt.png");
+    nextButton_->setPosition(Vec2(kEndButtonStartWidths * w_, h_ / 2.f));
+    addChild(nextButton_, kNextButtonZ, kNextButtonTag);
+    replayButton_ = Sprite::create("Home/replay_bt.png");
+    replayButton_->setPosition(Vec2(-kEndButtonStartWidths * w_, h_ / 2.f));
+    addChild(replayButton_, kReplayButtonZ, kReplayButtonTag);
 }
 
 void HardMode::addPicker() {
@@ -519,12 +519,12 @@ void HardMode::addPicker() {
 
 void HardMode::addGuide() {
     engine::log("_______***_____________YOU ARE PLAYING WITH HARD MODE !");
-    if (pieces.empty())
+    if (pieces_.empty())
         return;
-    engine::Node* firstOff = sprites_offs.front();
+    engine::Node* firstOff = sprites_offs_.front();
     const Vec2 from = firstOff->getParent()->convertToWorldSpace(firstOff->getPosition());
-    const Vec2 to = dollLayout->convertToWorldSpace(homeMarkers.front()->getPosition());
-    AudioManager::getInstance()->guide(SettingsKeys::kGuideHard, from, to, pieces.front(), body, this,
+    const Vec2 to = dollLayout_->convertToWorldSpace(homeMarkers_.front()->getPosition());
+    AudioManager::getInstance()->guide(SettingsKeys::kGuideHard, from, to, pieces_.front(), body_, this,
                                        kGuideDelay);
 }
 
@@ -589,34 +589,34 @@ void HardMode::checkChangeTexture(Sprite* piece, const std::string& doll) {
 void HardMode::actionBegin() {
     stopTouch5sBegin();
     engine::Random::seedCRandFromClock();
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        Sprite* piece = pieces[i];
-        shadows[i]->setVisible(true);
-        shadows[i]->runAction(
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        Sprite* piece = pieces_[i];
+        shadows_[i]->setVisible(true);
+        shadows_[i]->runAction(
             engine::Sequence::create(engine::DelayTime::create(kPreviewSeconds),
                                      engine::FadeTo::create(kPreviewSeconds, kShadowOpacity)));
         piece->runAction(
             engine::Sequence::create(engine::EaseElasticIn::create(
                                          engine::MoveBy::create(kPreviewSeconds, Vec2()), kPreviewEasePeriod),
                                      engine::DelayTime::create(kBeat),
-                                     engine::MoveTo::create(kFlySeconds, sprites_offs[i]->getPosition()),
+                                     engine::MoveTo::create(kFlySeconds, sprites_offs_[i]->getPosition()),
                                      engine::DelayTime::create(kBeat)));
         piece->runAction(engine::Sequence::create(
             engine::DelayTime::create(kPreviewSeconds),
-            engine::CallFunc::create([this, piece] { secondTextureNeedChange(piece, dollName); })));
+            engine::CallFunc::create([this, piece] { secondTextureNeedChange(piece, dollName_); })));
     }
 }
 
 bool HardMode::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = event->getCurrentTarget();
-    selectedNode = target;
+    selectedNode_ = target;
     if (!PuzzleButtons::touchInside(touch, target))
         return false;
-    touchPoint = target->convertToNodeSpace(touch->getLocation());
+    touchPoint_ = target->convertToNodeSpace(touch->getLocation());
     // A held piece follows the finger at full size: a return or a shrink still under way would fight it.
     target->stopAllActions();
     target->setScale(1.f);
-    savedBaseZOrder = target->getLocalZOrder();
+    savedBaseZOrder_ = target->getLocalZOrder();
     target->setLocalZOrder(kHeldZ);
     engine::log("Tag: %d ", target->getTag());
     return true;
@@ -624,7 +624,7 @@ bool HardMode::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 
 void HardMode::onTouchMoved(engine::Touch* touch, engine::Event* event) {
     engine::Node* target = event->getCurrentTarget();
-    selectedNode = target;
+    selectedNode_ = target;
     target->setLocalZOrder(kDraggedZ);
     if (target->getName() != kUndraggableName)
         target->setPosition(target->getPosition() + touch->getDelta());
@@ -633,24 +633,24 @@ void HardMode::onTouchMoved(engine::Touch* touch, engine::Event* event) {
 void HardMode::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::log("TouchesEnded.. ");
     engine::Node* target = event->getCurrentTarget();
-    selectedNode = target;
+    selectedNode_ = target;
     setBasrZOrder2(target);
     setScaleFast(target);
     setPosByAction();
-    judgeDrop(dollLayout->convertToNodeSpace(touch->getLocation()));
+    judgeDrop(dollLayout_->convertToNodeSpace(touch->getLocation()));
 }
 
 void HardMode::judgeDrop(const Vec2& dropPoint) {
     size_t i = 0;
-    while (i < pieces.size()) {
-        Sprite* piece = pieces[i];
+    while (i < pieces_.size()) {
+        Sprite* piece = pieces_[i];
         if (!piece->getBoundingBox().containsPoint(dropPoint)) {
             ++i;
             continue;
         }
         piece->setAnchorPoint(Vec2(0.5f, 0.5f));
-        const bool overHome = piece->getBoundingBox().intersectsRect(homeMarkers[i]->getBoundingBox());
-        if (overHome && piece->getTag() == sprites_offs[i]->getTag() - kMarkerTagOffset) {
+        const bool overHome = piece->getBoundingBox().intersectsRect(homeMarkers_[i]->getBoundingBox());
+        if (overHome && piece->getTag() == sprites_offs_[i]->getTag() - kMarkerTagOffset) {
             placePiece(i);  // entry i is gone: the next piece now stands at i
         } else {
             failDrop();
@@ -660,41 +660,41 @@ void HardMode::judgeDrop(const Vec2& dropPoint) {
 }
 
 void HardMode::placePiece(size_t index) {
-    Sprite* piece = pieces[index];
-    ++placedCount;
-    if (placedCount != 0 && AudioManager::choosedHard)
-        AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideHard, pieces.front(), body, this);
+    Sprite* piece = pieces_[index];
+    ++placedCount_;
+    if (placedCount_ != 0 && AudioManager::choosedHard)
+        AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideHard, pieces_.front(), body_, this);
     AudioManager::playEffect("Music/magic6.mp3");
     // A named piece goes back to its own order: the guide hand may have lifted it when the touch began.
     if (const auto base = HardPieceRules::baseZOrder(piece->getName()))
         piece->setLocalZOrder(*base);
-    else if (piece == selectedNode)
-        piece->setLocalZOrder(savedBaseZOrder);
+    else if (piece == selectedNode_)
+        piece->setLocalZOrder(savedBaseZOrder_);
     if (const auto z = HardPieceRules::placedZOrder(piece->getName()))
         piece->setLocalZOrder(*z);
     piece->setScale(1.f);
-    shadows[index]->setVisible(false);
+    shadows_[index]->setVisible(false);
     piece->setRotation(0.f);
-    piece->setPosition(homeMarkers[index]->getPosition());
+    piece->setPosition(homeMarkers_[index]->getPosition());
     piece->stopAllActions();
-    checkChangeTexture(piece, dollName);
+    checkChangeTexture(piece, dollName_);
     dispatcher()->pauseEventListenersForTarget(piece);
-    startEffect("Particle/HardTiny/parHardTiny2.plist", dollLayout->convertToWorldSpace(piece->getPosition()),
+    startEffect("Particle/HardTiny/parHardTiny2.plist", dollLayout_->convertToWorldSpace(piece->getPosition()),
                 7.f, 9.f);
-    if (effectSlot) {
-        effectSlot->setEndSizeVar(10.f);
-        effectSlot->setEndColor(engine::Color4F{1.f, 0.f, 1.f, 1.f});
-        effectSlot->setDuration(0.3f);
+    if (effectSlot_) {
+        effectSlot_->setEndSizeVar(10.f);
+        effectSlot_->setEndColor(engine::Color4F{1.f, 0.f, 1.f, 1.f});
+        effectSlot_->setDuration(0.3f);
     }
     engine::log("COLLISION");
     const auto at = static_cast<std::ptrdiff_t>(index);
-    pieces.erase(pieces.begin() + at);
-    sprites_offs.erase(sprites_offs.begin() + at);
-    homeMarkers.erase(homeMarkers.begin() + at);
-    shadows.erase(shadows.begin() + at);
-    engine::log("______check:  %d", placedCount);
-    engine::log("______size:  %d", static_cast<int>(pieces.size()));
-    body->runAction(engine::Sequence::create(engine::DelayTime::create(kWinCheckDelay),
+    pieces_.erase(pieces_.begin() + at);
+    sprites_offs_.erase(sprites_offs_.begin() + at);
+    homeMarkers_.erase(homeMarkers_.begin() + at);
+    shadows_.erase(shadows_.begin() + at);
+    engine::log("______check:  %d", placedCount_);
+    engine::log("______size:  %d", static_cast<int>(pieces_.size()));
+    body_->runAction(engine::Sequence::create(engine::DelayTime::create(kWinCheckDelay),
                                              engine::CallFunc::create([this] { isWin(); })));
     setPosByAction();
 }
@@ -706,53 +706,53 @@ void HardMode::failDrop() {
 }
 
 void HardMode::setPosByAction() {
-    if (!AudioManager::disableSetPosByAction || finished)
+    if (!AudioManager::disableSetPosByAction || finished_)
         return;
     stopTouch05s();
-    for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t i = 0; i < pieces_.size(); ++i)
         sendHome(i);
 }
 
 void HardMode::sendHome(size_t index) {
-    Sprite* piece = pieces[index];
+    Sprite* piece = pieces_[index];
     piece->stopAllActions();
     piece->runAction(engine::EaseElasticOut::create(
-        engine::MoveBy::create(kReturnSeconds, sprites_offs[index]->getPosition() - piece->getPosition()),
+        engine::MoveBy::create(kReturnSeconds, sprites_offs_[index]->getPosition() - piece->getPosition()),
         kReturnEasePeriod));
     piece->runAction(engine::Sequence::create(engine::RotateBy::create(kWiggleSeconds, kWiggleDegrees),
                                               engine::RotateBy::create(kWiggleSeconds, -2.f * kWiggleDegrees),
                                               engine::RotateBy::create(kWiggleSeconds, kWiggleDegrees)));
     piece->setRotation(0.f);
-    addParForTinySp(piece, dollName);
+    addParForTinySp(piece, dollName_);
     setSmallScale(piece, 0.f);
 }
 
 void HardMode::startEffect(const char* file, const Vec2& at, float startSize, float endSize) {
-    if (effectSlot && effectSlot->getParent())
-        effectSlot->removeFromParent();
-    effectSlot = engine::ParticleSystemQuad::create(file);
-    if (!effectSlot)
+    if (effectSlot_ && effectSlot_->getParent())
+        effectSlot_->removeFromParent();
+    effectSlot_ = engine::ParticleSystemQuad::create(file);
+    if (!effectSlot_)
         return;
-    effectSlot->setStartSize(startSize);
-    effectSlot->setEndSize(endSize);
-    effectSlot->setPosition(at);
-    addChild(effectSlot.get(), kEffectZ);
+    effectSlot_->setStartSize(startSize);
+    effectSlot_->setEndSize(endSize);
+    effectSlot_->setPosition(at);
+    addChild(effectSlot_.get(), kEffectZ);
 }
 
 // --- The win and the end buttons ----------------------------------------------------------------------
 
 void HardMode::isWin() {
-    if (!pieces.empty() || placedCount == 0)
+    if (!pieces_.empty() || placedCount_ == 0)
         return;
-    placedCount = 0;
-    finished = true;
+    placedCount_ = 0;
+    finished_ = true;
     AudioManager::playEffect("Music/magic1.mp3");
     engine::log("CHIEN THANG");
     ballEndGame();
     remClose();
     showNewBackground();
-    cameraButton->setVisible(true);
-    startEffect("Particle/AboutSparkle.plist", Vec2(w / 2.f, h / 2.f), 3.f, 8.f);
+    cameraButton_->setVisible(true);
+    startEffect("Particle/AboutSparkle.plist", Vec2(w_ / 2.f, h_ / 2.f), 3.f, 8.f);
 }
 
 void HardMode::ballEndGame() {
@@ -762,41 +762,41 @@ void HardMode::ballEndGame() {
     balls->setPosition(Vec2());
     balls->phaoHoaHard();
     addChild(balls.get(), kBallGameZ);
-    stage->runAction(engine::Sequence::create(engine::DelayTime::create(kBallsDelay),
+    stage_->runAction(engine::Sequence::create(engine::DelayTime::create(kBallsDelay),
                                               engine::CallFunc::create([balls] { balls->startEasy(); })));
 }
 
 void HardMode::showNewBackground() {
-    const std::string shortName = shortBackgroundName(backgroundName);
+    const std::string shortName = shortBackgroundName(backgroundName_);
     engine::log("setBG_Background/Easy/____%s", shortName.c_str());
-    stage->setTexture("Background/Easy/" + shortName + ".png");
-    fillVisible(stage, w, h);
+    stage_->setTexture("Background/Easy/" + shortName + ".png");
+    fillVisible(stage_, w_, h_);
     // The photo's backdrop: the same picture over exactly the screen the stage covers.
-    Sprite* copy = Sprite::createWithTexture(stage->getTexture());
+    Sprite* copy = Sprite::createWithTexture(stage_->getTexture());
     copy->setOpacity(0);
     copy->setPosition(
-        dollLayout->convertToNodeSpace(stage->getParent()->convertToWorldSpace(stage->getPosition())));
-    fillVisible(copy, w, h);
-    dollLayout->addChild(copy, kPhotoBackgroundZ, kPhotoBackgroundName);
+        dollLayout_->convertToNodeSpace(stage_->getParent()->convertToWorldSpace(stage_->getPosition())));
+    fillVisible(copy, w_, h_);
+    dollLayout_->addChild(copy, kPhotoBackgroundZ, kPhotoBackgroundName);
 }
 
 void HardMode::update(float dt) {
-    if (zorvikManager)
-        zorvikManager->update(dt);
-    if (finished) {
-        endTimerMarker->setPositionX(endTimerMarker->getPositionX() - kEndTimerSpeed * dt);
-        if (endTimerMarker->getPositionX() < 0.f) {
-            endTimerMarker->setPositionX(getBoundingBox().getMaxX() +
-                                         endTimerMarker->getContentSize().width / 2.f);
+    if (zorvikManager_)
+        zorvikManager_->update(dt);
+    if (finished_) {
+        endTimerMarker_->setPositionX(endTimerMarker_->getPositionX() - kEndTimerSpeed * dt);
+        if (endTimerMarker_->getPositionX() < 0.f) {
+            endTimerMarker_->setPositionX(getBoundingBox().getMaxX() +
+                                         endTimerMarker_->getContentSize().width / 2.f);
             controlEndGame();
-            nextButton->setVisible(true);
-            finished = false;
+            nextButton_->setVisible(true);
+            finished_ = false;
         }
     }
     if (AudioManager::isChoosePrincess) {
         AudioManager::isChoosePrincess = false;
         // A pick made while the level is already leaving (home pressed first) must not start a second leave.
-        if (!leaving)
+        if (!leaving_)
             imageNextButton();
     }
 }
@@ -806,12 +806,12 @@ void HardMode::controlEndGame() {
         return engine::EaseElasticInOut::create(engine::MoveBy::create(kEndButtonSeconds, Vec2(dx, 0.f)),
                                                 kEndButtonEasePeriod);
     };
-    nextButton->runAction(slide(-(kEndButtonStartWidths * w - kNextRestWidths * w)));
-    replayButton->runAction(slide(kEndButtonStartWidths * w + kReplayRestWidths * w));
+    nextButton_->runAction(slide(-(kEndButtonStartWidths * w_ - kNextRestWidths * w_)));
+    replayButton_->runAction(slide(kEndButtonStartWidths * w_ + kReplayRestWidths * w_));
     auto* listener = swallowingListener(
         [this](engine::Touch* touch, engine::Node* button) { return onEndButtonTouchBegan(touch, button); });
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, nextButton);
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), replayButton);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, nextButton_);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), replayButton_);
 }
 
 bool HardMode::onEndButtonTouchBegan(engine::Touch* touch, engine::Node* button) {
@@ -828,7 +828,7 @@ bool HardMode::onEndButtonTouchBegan(engine::Touch* touch, engine::Node* button)
 // --- Leaving ------------------------------------------------------------------------------------------
 
 void HardMode::imageNextButton() {
-    leaving = true;
+    leaving_ = true;
     AudioManager::playEffect("Music/click.mp3");
     if (countNextPress(kHardInterstitialEvery)) {
         requestInterstitial(false, "asd_hard_next_btn");
@@ -838,15 +838,15 @@ void HardMode::imageNextButton() {
 }
 
 void HardMode::imagePlayAgain() {
-    AudioManager::choosedCarHard = ranCsb;
+    AudioManager::choosedCarHard = ranCsb_;
     AudioManager::checkChooseCar = false;
     imageNextButton();
 }
 
 void HardMode::imageHomeButton(engine::Node* /*sender*/) {
-    leaving = true;
+    leaving_ = true;
     AudioManager::playEffect("Music/click.mp3");
-    zorvikManager->setNumberOfPrincessPlayed(0);
+    zorvikManager_->setNumberOfPrincessPlayed(0);
     requestInterstitial(true, "ads_hard_to_home");
 }
 
@@ -869,25 +869,25 @@ void HardMode::onAdmobInterstitialEvent(engine::EventCustom* event) {
 // --- Curtains and touch blockers ----------------------------------------------------------------------
 
 void HardMode::remOpen() {
-    const float panelDrop = h > kTallScreenHeight ? kTallPanelDrop : kPanelDrop;
+    const float panelDrop = h_ > kTallScreenHeight ? kTallPanelDrop : kPanelDrop;
     for (const CurtainPart& part : kCurtainParts) {
-        Sprite* curtain = Sprite::create(curtainVariant ? part.variantPicture : part.picture);
+        Sprite* curtain = Sprite::create(curtainVariant_ ? part.variantPicture : part.picture);
         const engine::Size c = curtain->getContentSize();
         const float drop = part.isPanel ? panelDrop : 0.f;
         Vec2 start;
         Vec2 end;
         switch (part.side) {
             case Side::Left:
-                start = Vec2(c.width / 2.f - w / 2.f, h / 2.f);
-                end = Vec2(c.width / 2.f, h / 2.f - drop);
+                start = Vec2(c.width / 2.f - w_ / 2.f, h_ / 2.f);
+                end = Vec2(c.width / 2.f, h_ / 2.f - drop);
                 break;
             case Side::Right:
-                start = Vec2(1.5f * w - c.width / 2.f, h / 2.f);
-                end = Vec2(w - c.width / 2.f, h / 2.f - drop);
+                start = Vec2(1.5f * w_ - c.width / 2.f, h_ / 2.f);
+                end = Vec2(w_ - c.width / 2.f, h_ / 2.f - drop);
                 break;
             case Side::Top:
-                start = Vec2(w / 2.f, 1.5f * h);
-                end = Vec2(w / 2.f, h - c.height / 2.f);
+                start = Vec2(w_ / 2.f, 1.5f * h_);
+                end = Vec2(w_ / 2.f, h_ - c.height / 2.f);
                 curtain->setScaleY(kTopCurtainScaleY);
                 curtain->runAction(engine::RepeatForever::create(engine::Sequence::create(
                     engine::SkewTo::create(kCurtainSwaySeconds, kCurtainSwayDegrees, 0.f),
@@ -895,7 +895,7 @@ void HardMode::remOpen() {
                 break;
         }
         if (part.side != Side::Top && !part.isPanel && c.height > 0.f)
-            curtain->setScaleY(h / c.height);
+            curtain->setScaleY(h_ / c.height);
         curtain->setPosition(start);
         curtain->setTag(part.tag);
         addChild(curtain, 0);
@@ -912,12 +912,12 @@ void HardMode::remClose() {
 }
 
 void HardMode::stopTouch5sBegin() {
-    Sprite* blocker = blockers[0];
-    blocker->setPosition(Vec2(w / 2.f, h / 2.f));
+    Sprite* blocker = blockers_[0];
+    blocker->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
     blocker->runAction(engine::Sequence::create(
         engine::EaseElasticIn::create(engine::MoveBy::create(kPreviewSeconds, Vec2()), kPreviewEasePeriod),
         engine::DelayTime::create(kBeat),
-        engine::MoveBy::create(kOpeningBlockSlideSeconds, Vec2(0.f, kOpeningBlockSlideHeights * h)),
+        engine::MoveBy::create(kOpeningBlockSlideSeconds, Vec2(0.f, kOpeningBlockSlideHeights * h_)),
         engine::DelayTime::create(kBeat)));
     dispatcher()->addEventListenerWithSceneGraphPriority(
         swallowingListener([this](engine::Touch* touch, engine::Node* node) {
@@ -927,21 +927,21 @@ void HardMode::stopTouch5sBegin() {
 }
 
 void HardMode::stopTouch05s() {
-    const float slides[] = {kDropBlockSlideHeights * h, -kDropBlockSlideHeights * h};
+    const float slides[] = {kDropBlockSlideHeights * h_, -kDropBlockSlideHeights * h_};
     for (int i = 0; i < 2; ++i) {
         // A new block replaces the one before: its slide and its listener.
-        blockers[i]->stopAllActions();
-        dispatcher()->removeEventListenersForTarget(blockers[i]);
-        blockers[i]->setPosition(Vec2(w / 2.f, h / 2.f));
-        blockers[i]->runAction(engine::MoveBy::create(kDropBlockSeconds, Vec2(0.f, slides[i])));
+        blockers_[i]->stopAllActions();
+        dispatcher()->removeEventListenersForTarget(blockers_[i]);
+        blockers_[i]->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
+        blockers_[i]->runAction(engine::MoveBy::create(kDropBlockSeconds, Vec2(0.f, slides[i])));
     }
     auto* listener = swallowingListener([this](engine::Touch* touch, engine::Node* blocker) {
-        selectedNode = blocker;
-        touchPoint = touch->getLocation();
+        selectedNode_ = blocker;
+        touchPoint_ = touch->getLocation();
         return onBlockerTouchBegan(touch, blocker, "Click helper2, helper1");
     });
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, blockers[0]);
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), blockers[1]);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, blockers_[0]);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), blockers_[1]);
 }
 
 bool HardMode::onBlockerTouchBegan(engine::Touch* touch, engine::Node* blocker, const char* log) {
@@ -956,67 +956,67 @@ bool HardMode::onBlockerTouchBegan(engine::Touch* touch, engine::Node* blocker, 
 void HardMode::takeScreenShoot() {
     AudioManager::playEffect("Music/cameraSound.mp3");
     hideForPhoto(true);
-    if (engine::Node* backdrop = dollLayout->getChildByName(kPhotoBackgroundName))
+    if (engine::Node* backdrop = dollLayout_->getChildByName(kPhotoBackgroundName))
         backdrop->setOpacity(255);
     engine::log("Clicked take screen shot");
-    lastPhoto = engine::RenderTexture::create(static_cast<int>(w), static_cast<int>(h));
-    if (lastPhoto) {
-        lastPhoto->capture(Director::getInstance()->getRunningScene());
-        lastPhoto->saveToFile(std::string("/") + kPhotoFile);
+    lastPhoto_ = engine::RenderTexture::create(static_cast<int>(w_), static_cast<int>(h_));
+    if (lastPhoto_) {
+        lastPhoto_->capture(Director::getInstance()->getRunningScene());
+        lastPhoto_->saveToFile(std::string("/") + kPhotoFile);
     }
     saveScreenShoot();
-    takingSpriteOnTex(lastPhoto.get(), engine::Size(w, h));
+    takingSpriteOnTex(lastPhoto_.get(), engine::Size(w_, h_));
 }
 
 void HardMode::hideForPhoto(bool hidden) {
     for (engine::Node* button :
-         {static_cast<engine::Node*>(menuButton), static_cast<engine::Node*>(nextButton),
-          static_cast<engine::Node*>(replayButton)})
+         {static_cast<engine::Node*>(menuButton_), static_cast<engine::Node*>(nextButton_),
+          static_cast<engine::Node*>(replayButton_)})
         button->setVisible(!hidden);
     if (hidden)
-        cameraButton->setVisible(false);
+        cameraButton_->setVisible(false);
 }
 
 void HardMode::saveScreenShoot() {
     engine::log("saveSShoot clicked");
-    zorvikManager->saveToAlbum(kPhotoFile, kAlbumName);
+    zorvikManager_->saveToAlbum(kPhotoFile, kAlbumName);
 }
 
 void HardMode::takingSpriteOnTex(engine::RenderTexture* photo, const engine::Size& visible) {
     const float width = visible.width;
     const float height = visible.height;
-    photoPopup = engine::Node::create();
-    photoPopup->setCascadeOpacityEnabled(true);
-    addChild(photoPopup, kPhotoPopupZ);
+    photoPopup_ = engine::Node::create();
+    photoPopup_->setCascadeOpacityEnabled(true);
+    addChild(photoPopup_, kPhotoPopupZ);
 
-    photoShade = GameUtils::frameSprite(kBlockerFrame);
-    photoShade->setPosition(Vec2(width / 2.f, height / 2.f));
-    const engine::Size shade = photoShade->getContentSize();
+    photoShade_ = GameUtils::frameSprite(kBlockerFrame);
+    photoShade_->setPosition(Vec2(width / 2.f, height / 2.f));
+    const engine::Size shade = photoShade_->getContentSize();
     if (shade.width > 0.f && shade.height > 0.f)
-        photoShade->setScale(static_cast<float>(width / shade.width * kPhotoShadeStretch),
+        photoShade_->setScale(static_cast<float>(width / shade.width * kPhotoShadeStretch),
                              static_cast<float>(height / shade.height * kPhotoShadeStretch));
     else
-        photoShade->setContentSize(visible);
-    photoPopup->addChild(photoShade, kPhotoShadeZ);
+        photoShade_->setContentSize(visible);
+    photoPopup_->addChild(photoShade_, kPhotoShadeZ);
     // The popup is modal: nothing under it (hidden end buttons included) hears a tap on the photo.
     dispatcher()->addEventListenerWithSceneGraphPriority(
-        swallowingListener([](engine::Touch*, engine::Node*) { return true; }), photoShade);
+        swallowingListener([](engine::Touch*, engine::Node*) { return true; }), photoShade_);
 
-    photoImage = Sprite::createWithTexture(photo ? photo->getTexture() : nullptr);
-    photoImage->setPosition(Vec2(width / 2.f, height / 2.f));
-    photoImage->setScale(kPhotoScale);
-    photoImage->setFlippedY(true);
-    photoPopup->addChild(photoImage, kPhotoZ);
+    photoImage_ = Sprite::createWithTexture(photo ? photo->getTexture() : nullptr);
+    photoImage_->setPosition(Vec2(width / 2.f, height / 2.f));
+    photoImage_->setScale(kPhotoScale);
+    photoImage_->setFlippedY(true);
+    photoPopup_->addChild(photoImage_, kPhotoZ);
 
     const PhotoFrameSizes& sizes = photoFrameSizesFor(height);
     engine::log("%s", sizes.log);
-    addPhotoFrame(photoImage, sizes);
-    addPhotoButtons(photoImage, sizes.buttonScale);
-    raiseOverEverything(photoPopup);
+    addPhotoFrame(photoImage_, sizes);
+    addPhotoButtons(photoImage_, sizes.buttonScale);
+    raiseOverEverything(photoPopup_);
 }
 
 void HardMode::addPhotoFrame(Sprite* photo, const PhotoFrameSizes& sizes) {
-    const Vec2 centre(w / 2.f, h / 2.f);
+    const Vec2 centre(w_ / 2.f, h_ / 2.f);
     Sprite* shadowFrame = Sprite::create("Home/big_white.png");
     shadowFrame->setPosition(centre);
     shadowFrame->setColor(engine::Color3B::BLACK);
@@ -1061,26 +1061,26 @@ bool HardMode::onPhotoButtonTouchBegan(engine::Touch* touch, engine::Node* butto
 }
 
 void HardMode::closePhoto() {
-    body->runAction(engine::Sequence::create(engine::DelayTime::create(kRestoreDelay),
+    body_->runAction(engine::Sequence::create(engine::DelayTime::create(kRestoreDelay),
                                              engine::CallFunc::create([this] { restoreAfterPhoto(); })));
-    if (engine::Node* backdrop = dollLayout->getChildByName(kPhotoBackgroundName))
+    if (engine::Node* backdrop = dollLayout_->getChildByName(kPhotoBackgroundName))
         backdrop->setOpacity(0);
     // The close button is still answering this touch: the popup goes once it has.
-    dispatcher()->removeEventListenersForTarget(photoPopup, true);
-    photoPopup->runAction(engine::RemoveSelf::create());
-    photoPopup = nullptr;
-    photoShade = nullptr;
-    photoImage = nullptr;
+    dispatcher()->removeEventListenersForTarget(photoPopup_, true);
+    photoPopup_->runAction(engine::RemoveSelf::create());
+    photoPopup_ = nullptr;
+    photoShade_ = nullptr;
+    photoImage_ = nullptr;
 }
 
 void HardMode::restoreAfterPhoto() {
     engine::log("remove helper");
-    for (Sprite* blocker : blockers)
+    for (Sprite* blocker : blockers_)
         dispatcher()->removeEventListenersForTarget(blocker);
     hideForPhoto(false);
 }
 
 void HardMode::shareScreenShoot() {
     engine::log("shareSShoot clicked");
-    zorvikManager->shareImage(engine::FileUtils::getInstance()->getWritablePath() + kPhotoFile);
+    zorvikManager_->shareImage(engine::FileUtils::getInstance()->getWritablePath() + kPhotoFile);
 }

@@ -107,19 +107,19 @@ public:
     [[nodiscard]] static const PhotoFrameSizes& photoFrameSizesFor(float height);
 
     // What tests and the automation look at.
-    [[nodiscard]] int getChosenDoll() const { return ranCsb; }
-    [[nodiscard]] int getPieceCount() const { return pieceCount; }
-    [[nodiscard]] int getPlacedCount() const { return placedCount; }
-    [[nodiscard]] bool isFinished() const { return finished; }
-    [[nodiscard]] bool hasCurtainVariant() const { return curtainVariant; }
-    [[nodiscard]] engine::Node* getDollLayout() const { return dollLayout; }
-    [[nodiscard]] engine::Sprite* getBody() const { return body; }
-    [[nodiscard]] const std::vector<engine::Sprite*>& getPieces() const { return pieces; }
-    [[nodiscard]] const std::vector<engine::Node*>& getOffMarkers() const { return sprites_offs; }
-    [[nodiscard]] const std::vector<engine::Sprite*>& getHomeMarkers() const { return homeMarkers; }
-    [[nodiscard]] engine::Sprite* getNextButton() const { return nextButton; }
-    [[nodiscard]] engine::Sprite* getReplayButton() const { return replayButton; }
-    [[nodiscard]] engine::Node* getPhotoPopup() const { return photoPopup; }
+    [[nodiscard]] int getChosenDoll() const { return ranCsb_; }
+    [[nodiscard]] int getPieceCount() const { return pieceCount_; }
+    [[nodiscard]] int getPlacedCount() const { return placedCount_; }
+    [[nodiscard]] bool isFinished() const { return finished_; }
+    [[nodiscard]] bool hasCurtainVariant() const { return curtainVariant_; }
+    [[nodiscard]] engine::Node* getDollLayout() const { return dollLayout_; }
+    [[nodiscard]] engine::Sprite* getBody() const { return body_; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getPieces() const { return pieces_; }
+    [[nodiscard]] const std::vector<engine::Node*>& getOffMarkers() const { return sprites_offs_; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getHomeMarkers() const { return homeMarkers_; }
+    [[nodiscard]] engine::Sprite* getNextButton() const { return nextButton_; }
+    [[nodiscard]] engine::Sprite* getReplayButton() const { return replayButton_; }
+    [[nodiscard]] engine::Node* getPhotoPopup() const { return photoPopup_; }
 
 protected:
     HardMode() = default;
@@ -163,41 +163,41 @@ private:
     void closePhoto();
     void restoreAfterPhoto();
 
-    float w = 0.f;
-    float h = 0.f;
-    int ranCsb = 0;
-    std::string dollName;
-    std::string backgroundName;
-    engine::Node* dollLayout = nullptr;
-    engine::Sprite* body = nullptr;
+    float w_ = 0.f;
+    float h_ = 0.f;
+    int ranCsb_ = 0;
+    std::string dollName_;
+    std::string backgroundName_;
+    engine::Node* dollLayout_ = nullptr;
+    engine::Sprite* body_ = nullptr;
     // Index-aligned, one entry per loose piece, shortened together when a piece is placed.
-    std::vector<engine::Sprite*> pieces;
-    std::vector<engine::Node*> sprites_offs;
-    std::vector<engine::Sprite*> homeMarkers;
-    std::vector<engine::Sprite*> shadows;
-    int pieceCount = 0;
-    int tagSprite = 0;
-    int placedCount = 0;
-    engine::Node* selectedNode = nullptr;
-    engine::Vec2 touchPoint;
-    int savedBaseZOrder = 0;
-    bool finished = false;
-    bool curtainVariant = false;
+    std::vector<engine::Sprite*> pieces_;
+    std::vector<engine::Node*> sprites_offs_;
+    std::vector<engine::Sprite*> homeMarkers_;
+    std::vector<engine::Sprite*> shadows_;
+    int pieceCount_ = 0;
+    int tagSprite_ = 0;
+    int placedCount_ = 0;
+    engine::Node* selectedNode_ = nullptr;
+    engine::Vec2 touchPoint_;
+    int savedBaseZOrder_ = 0;
+    bool finished_ = false;
+    bool curtainVariant_ = false;
     // Set once a next, replay, pick or home has started the way out.
-    bool leaving = false;
+    bool leaving_ = false;
 
-    engine::Sprite* stage = nullptr;
-    engine::Button* menuButton = nullptr;
-    engine::Button* cameraButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* replayButton = nullptr;
-    engine::RefPtr<engine::ParticleSystemQuad> effectSlot;
-    engine::Sprite* endTimerMarker = nullptr;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchTemplate;
+    engine::Sprite* stage_ = nullptr;
+    engine::Button* menuButton_ = nullptr;
+    engine::Button* cameraButton_ = nullptr;
+    engine::Sprite* nextButton_ = nullptr;
+    engine::Sprite* replayButton_ = nullptr;
+    engine::RefPtr<engine::ParticleSystemQuad> effectSlot_;
+    engine::Sprite* endTimerMarker_ = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchTemplate_;
 
-    engine::Sprite* blockers[2] = {nullptr, nullptr};
-    engine::RefPtr<engine::RenderTexture> lastPhoto;
-    engine::Node* photoPopup = nullptr;
-    engine::Sprite* photoShade = nullptr;
-    engine::Sprite* photoImage = nullptr;
+    engine::Sprite* blockers_[2] = {nullptr, nullptr};
+    engine::RefPtr<engine::RenderTexture> lastPhoto_;
+    engine::Node* photoPopup_ = nullptr;
+    engine::Sprite* photoShade_ = nullptr;
+    engine::Sprite* photoImage_ = nullptr;
 };

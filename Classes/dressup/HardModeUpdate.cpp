@@ -211,13 +211,13 @@ bool HardModeUpdate::init() {
         return false;
     AudioManager::isDisableButton = false;
     const engine::Size visible = Director::getInstance()->getVisibleSize();
-    w = visible.width;
-    h = visible.height;
-    menuButton = PuzzleButtons::addMenuButton(this, w, h, [this] {
+    w_ = visible.width;
+    h_ = visible.height;
+    menuButton_ = PuzzleButtons::addMenuButton(this, w_, h_, [this] {
         if (AudioManager::isDisableButton)
             return;
         AudioManager::isDisableButton = true;
-        menuButton->setEnabled(false);
+        menuButton_->setEnabled(false);
         imageHomeButton();
     });
     createContentGame();
@@ -228,7 +228,7 @@ bool HardModeUpdate::init() {
 
 void HardModeUpdate::createContentGame() {
     shuffleOnce();
-    princesses = AudioManager::_listPrincessHardest;
+    princesses_ = AudioManager::_listPrincessHardest;
     removePlist();
     choosePrincess();
     if (!loadLayout())
@@ -237,14 +237,14 @@ void HardModeUpdate::createContentGame() {
     addPicker();
     initParRight();
     collectPieces();
-    if (Node* background = layout->getChildByName("nen"))
+    if (Node* background = layout_->getChildByName("nen"))
         background->setGlobalZOrder(kBackgroundGlobalZ);
     takeOutOfLayout();
     collectHintParticles();
-    engine::log("LIST PIECE CHECK: %i", static_cast<int>(movablePieces.size()));
-    engine::log("LIST PIECE: %i", static_cast<int>(targets.size()));
-    engine::log("LIST ITEMS: %i", static_cast<int>(taggedTargets.size()));
-    engine::log("LIST PAR: %i", static_cast<int>(hintParticles.size()));
+    engine::log("LIST PIECE CHECK: %i", static_cast<int>(movablePieces_.size()));
+    engine::log("LIST PIECE: %i", static_cast<int>(targets_.size()));
+    engine::log("LIST ITEMS: %i", static_cast<int>(taggedTargets_.size()));
+    engine::log("LIST PAR: %i", static_cast<int>(hintParticles_.size()));
     startVeil();
     listenToPieces();
     checkZoder();
@@ -259,7 +259,7 @@ void HardModeUpdate::shuffleOnce() {
 
 void HardModeUpdate::removePlist() {
     engine::log("REMOVE PLIST");
-    for (const std::string& name : princesses)
+    for (const std::string& name : princesses_)
         removePlistByName(PrincessSheet::fileFor(name));
 }
 
@@ -283,37 +283,37 @@ void HardModeUpdate::choosePrincess() {
         AudioManager::princessChoosed = AudioManager::choosedCarHard;
         AudioManager::checkChooseCar = true;
     }
-    const int count = static_cast<int>(princesses.size());
+    const int count = static_cast<int>(princesses_.size());
     if (AudioManager::princessChoosed < 0 || AudioManager::princessChoosed >= count) {
         engine::log("hardest: princess %d out of 0..%d, the first one plays", AudioManager::princessChoosed,
                     count - 1);
         AudioManager::princessChoosed = 0;
     }
-    princessName =
-        count > 0 ? princesses[static_cast<std::size_t>(AudioManager::princessChoosed)] : std::string();
+    princessName_ =
+        count > 0 ? princesses_[static_cast<std::size_t>(AudioManager::princessChoosed)] : std::string();
 }
 
 bool HardModeUpdate::loadLayout() {
-    PrincessSheet::add(princessName);
-    layout = PrincessSheet::createLayout(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName));
-    if (!layout) {
-        engine::log("hardest: no layout for %s; only the menu leads on", princessName.c_str());
+    PrincessSheet::add(princessName_);
+    layout_ = PrincessSheet::createLayout(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName_));
+    if (!layout_) {
+        engine::log("hardest: no layout for %s; only the menu leads on", princessName_.c_str());
         return false;
     }
-    layout->setAnchorPoint(Vec2(0.5f, 0.5f));
-    layout->setPosition(Vec2(w / 2.f, h / 2.f));
-    addChild(layout, kLayoutZ, "nodeMain");
+    layout_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    layout_->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
+    addChild(layout_, kLayoutZ, "nodeMain");
     return true;
 }
 
 void HardModeUpdate::widenForScreen() {
-    const double shape = static_cast<double>(h) / static_cast<double>(w);
+    const double shape = static_cast<double>(h_) / static_cast<double>(w_);
     if (shape >= kWideShape)
         return;
     AudioManager::scaleForScreen = static_cast<float>(1.0 - (kWideShape - shape) / kWideShape);
     engine::log("AudioManager::scaleForScreen: %f", static_cast<double>(AudioManager::scaleForScreen));
-    layout->setScale(AudioManager::scaleForScreen);
-    Node* background = layout->getChildByName("nen");
+    layout_->setScale(AudioManager::scaleForScreen);
+    Node* background = layout_->getChildByName("nen");
     auto* picture = background ? dynamic_cast<Sprite*>(background->getChildByName("Sprite_1")) : nullptr;
     if (!picture)
         return;
@@ -359,10 +359,10 @@ void HardModeUpdate::initParRight() {
 }
 
 void HardModeUpdate::collectPieces() {
-    Node* dressed = layout->getChildByName("Pieces");
-    Node* waiting = layout->getChildByName("PiecesMove");
+    Node* dressed = layout_->getChildByName("Pieces");
+    Node* waiting = layout_->getChildByName("PiecesMove");
     if (!dressed || !waiting) {
-        engine::log("hardest: %s has no \"Pieces\" or \"PiecesMove\"", princessName.c_str());
+        engine::log("hardest: %s has no \"Pieces\" or \"PiecesMove\"", princessName_.c_str());
         return;
     }
     // A layout with fewer waiting pieces than dressed ones is malformed: the extra dressed ones stay put.
@@ -372,32 +372,32 @@ void HardModeUpdate::collectPieces() {
         Node* piece = waiting->getChildren()[i];
         target->setVisible(true);
         piece->setScale(1.f);
-        targets.push_back(target);
-        movablePieces.push_back(piece);
+        targets_.push_back(target);
+        movablePieces_.push_back(piece);
         target->runAction(engine::Sequence::create(engine::DelayTime::create(kDressedSeconds),
                                                    engine::FadeOut::create(kUndressSeconds)));
-        presentation.push_back(static_cast<int>(i));
+        presentation_.push_back(static_cast<int>(i));
         if (target->getTag() != 0)
-            taggedTargets.push_back(target);
+            taggedTargets_.push_back(target);
     }
 }
 
 void HardModeUpdate::takeOutOfLayout() {
     // The light and the waiting pieces move into this layer, keeping their positions as they are.
-    std::vector<Node*> moving(movablePieces);
-    light = layout->getChildByName("spLight");
-    if (light)
-        moving.push_back(light);
+    std::vector<Node*> moving(movablePieces_);
+    light_ = layout_->getChildByName("spLight");
+    if (light_)
+        moving.push_back(light_);
     for (Node* node : moving) {
         engine::RefPtr<Node> keep(node);
         node->removeFromParentAndCleanup(false);
         addChild(node);
     }
-    veil = layout->getChildByName("rem");
+    veil_ = layout_->getChildByName("rem");
 }
 
 void HardModeUpdate::collectHintParticles() {
-    Node* sparkles = layout->getChildByName("NodePar");
+    Node* sparkles = layout_->getChildByName("NodePar");
     if (!sparkles)
         return;
     for (Node* child : sparkles->getChildren()) {
@@ -406,27 +406,27 @@ void HardModeUpdate::collectHintParticles() {
             continue;
         particle->setPosVar(kHintVariance);
         particle->setGlobalZOrder(kSparkleGlobalZ);
-        hintParticles.push_back(particle);
+        hintParticles_.push_back(particle);
     }
     // More sparkles than tagged pieces is malformed: the extra ones are not hints.
-    if (hintParticles.size() > taggedTargets.size())
-        hintParticles.resize(taggedTargets.size());
-    for (std::size_t j = 0; j < hintParticles.size(); ++j) {
-        hintParticles[j]->setPosition(taggedTargets[j]->getPosition());
-        hintParticles[j]->setName(taggedTargets[j]->getName());
-        hintParticles[j]->setTag(taggedTargets[j]->getTag());
+    if (hintParticles_.size() > taggedTargets_.size())
+        hintParticles_.resize(taggedTargets_.size());
+    for (std::size_t j = 0; j < hintParticles_.size(); ++j) {
+        hintParticles_[j]->setPosition(taggedTargets_[j]->getPosition());
+        hintParticles_[j]->setName(taggedTargets_[j]->getName());
+        hintParticles_[j]->setTag(taggedTargets_[j]->getTag());
     }
 }
 
 void HardModeUpdate::startVeil() {
-    if (!veil)
+    if (!veil_)
         return;
-    const engine::Size size = veil->getContentSize();
+    const engine::Size size = veil_->getContentSize();
     if (size.width > 0.f && size.height > 0.f)
-        veil->setScale(w / size.width * (AudioManager::scaleForScreen + 1.f),
-                       h / size.height * (AudioManager::scaleForScreen + 1.f));
-    veil->setOpacity(0);
-    veil->runAction(engine::Sequence::create(engine::DelayTime::create(kVeilDelay),
+        veil_->setScale(w_ / size.width * (AudioManager::scaleForScreen + 1.f),
+                       h_ / size.height * (AudioManager::scaleForScreen + 1.f));
+    veil_->setOpacity(0);
+    veil_->runAction(engine::Sequence::create(engine::DelayTime::create(kVeilDelay),
                                              engine::FadeTo::create(kVeilFadeSeconds, kVeilOpacity),
                                              engine::DelayTime::create(kFirstPresentationDelay),
                                              engine::CallFunc::create([this] { resetPos(); })));
@@ -435,24 +435,24 @@ void HardModeUpdate::startVeil() {
 // --- Drawing order ---------------------------------------------------------------------------------------
 
 void HardModeUpdate::checkZoder() {
-    if (!layout)
+    if (!layout_)
         return;
-    Node* dressed = layout->getChildByName("Pieces");
-    if (princessName == kLeaningPrincess) {
+    Node* dressed = layout_->getChildByName("Pieces");
+    if (princessName_ == kLeaningPrincess) {
         if (Node* harp = dressed ? dressed->getChildByName(kLeaningPiece) : nullptr)
             harp->setRotation(kLeaningRotation);
         return;
     }
     const auto& table = layeringTable();
     const auto row = std::find_if(table.begin(), table.end(), [this](const PrincessLayering& entry) {
-        return princessName == entry.princess;
+        return princessName_ == entry.princess;
     });
     if (row == table.end())
         return;
-    const std::pair<Node*, float> fixed[] = {{veil, kVeilGlobalZ},
-                                             {light, kLightGlobalZ},
-                                             {layout->getChildByName("PiecesMove"), kWaitingPiecesGlobalZ},
-                                             {layout->getChildByName("body"), row->bodyGlobalZ}};
+    const std::pair<Node*, float> fixed[] = {{veil_, kVeilGlobalZ},
+                                             {light_, kLightGlobalZ},
+                                             {layout_->getChildByName("PiecesMove"), kWaitingPiecesGlobalZ},
+                                             {layout_->getChildByName("body"), row->bodyGlobalZ}};
     for (const auto& [node, z] : fixed)
         if (node)
             node->setGlobalZOrder(z);
@@ -466,18 +466,18 @@ void HardModeUpdate::checkZoder() {
 
 void HardModeUpdate::resetPos() {
     const float u = std::uniform_real_distribution<float>(0.f, 1.f)(engine::Random::shared());
-    const Vec2 spot(w / 2.f - kSpotLeft + kSpotSpread * u, h / 2.f);
-    if (presentedIndex >= static_cast<int>(presentation.size()) ||
-        presentedIndex >= static_cast<int>(movablePieces.size()))
+    const Vec2 spot(w_ / 2.f - kSpotLeft + kSpotSpread * u, h_ / 2.f);
+    if (presentedIndex_ >= static_cast<int>(presentation_.size()) ||
+        presentedIndex_ >= static_cast<int>(movablePieces_.size()))
         return;
-    presentPiece(movablePieces[static_cast<std::size_t>(presentedIndex)], spot);
-    if (!light)
+    presentPiece(movablePieces_[static_cast<std::size_t>(presentedIndex_)], spot);
+    if (!light_)
         return;
-    light->stopAllActions();
-    light->setOpacity(0);
-    light->setPosition(spot);
-    light->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360.f)));
-    light->runAction(engine::Sequence::create(engine::DelayTime::create(kLightDelay),
+    light_->stopAllActions();
+    light_->setOpacity(0);
+    light_->setPosition(spot);
+    light_->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360.f)));
+    light_->runAction(engine::Sequence::create(engine::DelayTime::create(kLightDelay),
                                               engine::FadeTo::create(kLightFadeSeconds, kLightOpacity)));
 }
 
@@ -485,7 +485,7 @@ void HardModeUpdate::presentPiece(Node* piece, const Vec2& spot) {
     const float v = std::uniform_real_distribution<float>(0.f, 1.f)(engine::Random::shared());
     piece->setGlobalZOrder(kPresentedGlobalZ);
     piece->runAction(engine::JumpTo::create(kJumpSeconds, spot, kJumpHeight * v, 1));
-    piece->runAction(engine::RepeatForever::create(pulse(strongPulse)));
+    piece->runAction(engine::RepeatForever::create(pulse(strongPulse_)));
 }
 
 // --- Dragging
@@ -504,9 +504,9 @@ void HardModeUpdate::listenToPieces() {
     listener->onTouchEnded = [this](engine::Touch*, engine::Event* event) {
         onPieceTouchEnded(event->getCurrentTarget());
     };
-    for (std::size_t i = 0; i < movablePieces.size(); ++i)
+    for (std::size_t i = 0; i < movablePieces_.size(); ++i)
         dispatcher()->addEventListenerWithSceneGraphPriority(i == 0 ? listener : listener->clone(),
-                                                             movablePieces[i]);
+                                                             movablePieces_[i]);
 }
 
 bool HardModeUpdate::onPieceTouchBegan(engine::Touch* touch, Node* piece) {
@@ -515,30 +515,30 @@ bool HardModeUpdate::onPieceTouchBegan(engine::Touch* touch, Node* piece) {
     const engine::Size size = piece->getContentSize();
     engine::log("NAME: %s, WIDTH: %f, HEIGHT: %f", piece->getName().c_str(), static_cast<double>(size.width),
                 static_cast<double>(size.height));
-    pickUpPosition = piece->getPosition();
-    if (veil)
-        veil->setOpacity(0);
-    for (Node* other : movablePieces)
+    pickUpPosition_ = piece->getPosition();
+    if (veil_)
+        veil_->setOpacity(0);
+    for (Node* other : movablePieces_)
         other->setOpacity(0);
     piece->setOpacity(255);
-    if (!taggedTargets.empty() && piece->getName() == taggedTargets.front()->getName())
+    if (!taggedTargets_.empty() && piece->getName() == taggedTargets_.front()->getName())
         startHintLoop();
     showBoard(false);
-    if (light)
-        light->setOpacity(0);
+    if (light_)
+        light_->setOpacity(0);
     return true;
 }
 
 // After the first touch of the first tagged piece, the hints sparkle yellow every few seconds.
 void HardModeUpdate::startHintLoop() {
-    strongPulse = false;
-    Node* sparkles = layout->getChildByName("NodePar");
+    strongPulse_ = false;
+    Node* sparkles = layout_->getChildByName("NodePar");
     if (!sparkles)
         return;
     sparkles->stopAllActions();
     sparkles->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::CallFunc::create([this] {
-                                     for (engine::ParticleSystemQuad* hint : hintParticles) {
+                                     for (engine::ParticleSystemQuad* hint : hintParticles_) {
                                          hint->resetSystem();
                                          hint->setStartColor(kHintYellow);
                                      }
@@ -553,8 +553,8 @@ void HardModeUpdate::showBoard(bool visible) {
 }
 
 int HardModeUpdate::matchingTarget(const Node* piece) const {
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        if (nodeIntersectsNode(piece, targets[i]) && targets[i]->getName() == piece->getName())
+    for (std::size_t i = 0; i < targets_.size(); ++i)
+        if (nodeIntersectsNode(piece, targets_[i]) && targets_[i]->getName() == piece->getName())
             return static_cast<int>(i);
     return -1;
 }
@@ -562,42 +562,42 @@ int HardModeUpdate::matchingTarget(const Node* piece) const {
 void HardModeUpdate::onPieceTouchEnded(Node* piece) {
     if (const int target = matchingTarget(piece); target >= 0)
         place(piece, target);
-    if (veil)
-        veil->setOpacity(kVeilOpacity);
-    piece->setPosition(pickUpPosition);
+    if (veil_)
+        veil_->setOpacity(kVeilOpacity);
+    piece->setPosition(pickUpPosition_);
     showBoard(true);
-    for (Node* other : movablePieces)
+    for (Node* other : movablePieces_)
         other->setOpacity(255);
-    if (placedCount == static_cast<int>(movablePieces.size())) {
+    if (placedCount_ == static_cast<int>(movablePieces_.size())) {
         engine::log("WINN");
         isWin();
-        if (veil)
-            veil->setOpacity(0);
+        if (veil_)
+            veil_->setOpacity(0);
     }
 }
 
 void HardModeUpdate::place(Node* piece, int index) {
-    Node* target = targets[static_cast<std::size_t>(index)];
+    Node* target = targets_[static_cast<std::size_t>(index)];
     engine::log("RIGHT");
     particleRight();
     AudioManager::playEffect("Music/magic6.mp3");
     const auto hint =
-        std::find_if(hintParticles.begin(), hintParticles.end(), [target](const Node* particle) {
+        std::find_if(hintParticles_.begin(), hintParticles_.end(), [target](const Node* particle) {
             return particle->getName() == target->getName() &&
                    particle->getPosition() == target->getPosition();
         });
-    if (hint != hintParticles.end()) {
+    if (hint != hintParticles_.end()) {
         engine::log("RIGHT ITEM: %s", target->getName().c_str());
         engine::log("REMOVE PAR ON RIGHT ITEM %s", target->getName().c_str());
-        hintParticles.erase(hint);
+        hintParticles_.erase(hint);
     }
     target->setName(kDoneName);
     piece->setGlobalZOrder(kPlacedGlobalZ);
     piece->stopAllActions();
     target->runAction(engine::FadeIn::create(kDressFadeSeconds));
     dispatcher()->pauseEventListenersForTarget(piece);
-    ++presentedIndex;
-    ++placedCount;
+    ++presentedIndex_;
+    ++placedCount_;
     resetPos();
 }
 
@@ -614,7 +614,7 @@ bool HardModeUpdate::nodeIntersectsNode(const Node* a, const Node* b) {
 
 void HardModeUpdate::particleRight() {
     runEdgeTrail("spRight1", "par1", kEdgeInset);
-    runEdgeTrail("spRight2", "par2", w - kEdgeInset);
+    runEdgeTrail("spRight2", "par2", w_ - kEdgeInset);
 }
 
 // A sparkle trail from the top centre along the top edge to a corner and down that side.
@@ -628,9 +628,9 @@ void HardModeUpdate::runEdgeTrail(const std::string& carrierName, const std::str
         trail->resetSystem();
     carrier->setGlobalZOrder(kEdgeTrailGlobalZ);
     carrier->stopAllActions();
-    carrier->setPosition(Vec2(w / 2.f, h - kEdgeInset));
+    carrier->setPosition(Vec2(w_ / 2.f, h_ - kEdgeInset));
     carrier->runAction(
-        engine::Sequence::create(engine::MoveTo::create(kEdgeLegSeconds, Vec2(cornerX, h - kEdgeInset)),
+        engine::Sequence::create(engine::MoveTo::create(kEdgeLegSeconds, Vec2(cornerX, h_ - kEdgeInset)),
                                  engine::MoveTo::create(kEdgeLegSeconds, Vec2(cornerX, -kEdgeInset)),
                                  engine::DelayTime::create(kEdgeStopDelay), engine::CallFunc::create([trail] {
                                      if (trail)
@@ -640,15 +640,15 @@ void HardModeUpdate::runEdgeTrail(const std::string& carrierName, const std::str
 
 void HardModeUpdate::isWin() {
     AudioManager::playEffect("Music/magic1.mp3");
-    if (light) {
-        light->stopAllActions();
-        light->setOpacity(0);
+    if (light_) {
+        light_->stopAllActions();
+        light_->setOpacity(0);
     }
     if (engine::ParticleSystemQuad* sparkle =
             engine::ParticleSystemQuad::create("Particle/AboutSparkle.plist")) {
         sparkle->setStartSize(kWinSparkleStartSize);
         sparkle->setEndSize(kWinSparkleEndSize);
-        sparkle->setPosition(Vec2(w / 2.f, h / 2.f));
+        sparkle->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
         addChild(sparkle, kWinSparkleZ);
     }
     ballEndGame();
@@ -670,7 +670,7 @@ void HardModeUpdate::ballEndGame() {
 
 void HardModeUpdate::controlEndGame() {
     const PuzzleButtons::EndButtons buttons =
-        PuzzleButtons::addEndButtons(this, w, h, 8.f * w / 9.f, w / 9.f, kEndButtonPeriod);
+        PuzzleButtons::addEndButtons(this, w_, h_, 8.f * w_ / 9.f, w_ / 9.f, kEndButtonPeriod);
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this, buttons](engine::Touch* touch, engine::Event* event) {
@@ -724,7 +724,7 @@ void HardModeUpdate::imageNextButton() {
 
 void HardModeUpdate::imageHomeButton() {
     AudioManager::playEffect("Music/click.mp3");
-    zorvikManager->setNumberOfPrincessPlayed(0);
+    zorvikManager_->setNumberOfPrincessPlayed(0);
     requestInterstitial(true, "ads_hardest_to_home");
 }
 
@@ -738,8 +738,8 @@ void HardModeUpdate::replaceWithNewLevel() {
 }
 
 void HardModeUpdate::update(float dt) {
-    if (zorvikManager)
-        zorvikManager->update(dt);
+    if (zorvikManager_)
+        zorvikManager_->update(dt);
     if (!AudioManager::isChoosePrincess)
         return;
     AudioManager::isChoosePrincess = false;

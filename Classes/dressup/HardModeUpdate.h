@@ -51,17 +51,17 @@ public:
     void onAdmobInterstitialEvent(engine::EventCustom* event) override;
     void update(float dt) override;
 
-    [[nodiscard]] const std::string& getPrincessName() const { return princessName; }
-    [[nodiscard]] engine::Node* getLayout() const { return layout; }
-    [[nodiscard]] const std::vector<engine::Node*>& getTargets() const { return targets; }
-    [[nodiscard]] const std::vector<engine::Node*>& getMovablePieces() const { return movablePieces; }
-    [[nodiscard]] const std::vector<engine::Node*>& getTaggedTargets() const { return taggedTargets; }
+    [[nodiscard]] const std::string& getPrincessName() const { return princessName_; }
+    [[nodiscard]] engine::Node* getLayout() const { return layout_; }
+    [[nodiscard]] const std::vector<engine::Node*>& getTargets() const { return targets_; }
+    [[nodiscard]] const std::vector<engine::Node*>& getMovablePieces() const { return movablePieces_; }
+    [[nodiscard]] const std::vector<engine::Node*>& getTaggedTargets() const { return taggedTargets_; }
     [[nodiscard]] const std::vector<engine::ParticleSystemQuad*>& getHintParticles() const {
-        return hintParticles;
+        return hintParticles_;
     }
-    [[nodiscard]] int getPresentedIndex() const { return presentedIndex; }
-    [[nodiscard]] int getPlacedCount() const { return placedCount; }
-    [[nodiscard]] bool isStrongPulse() const { return strongPulse; }
+    [[nodiscard]] int getPresentedIndex() const { return presentedIndex_; }
+    [[nodiscard]] int getPlacedCount() const { return placedCount_; }
+    [[nodiscard]] bool isStrongPulse() const { return strongPulse_; }
 
 protected:
     HardModeUpdate() = default;
@@ -89,22 +89,22 @@ private:
     void showBoard(bool visible);
     void replaceWithNewLevel() override;
 
-    float w = 0.f;
-    float h = 0.f;
-    std::vector<std::string> princesses;
-    std::string princessName;
-    engine::Node* layout = nullptr;
-    engine::Node* veil = nullptr;
-    engine::Node* light = nullptr;
-    engine::Button* menuButton = nullptr;
-    std::vector<engine::Node*> targets;
-    std::vector<engine::Node*> movablePieces;
-    std::vector<engine::Node*> taggedTargets;
-    std::vector<engine::ParticleSystemQuad*> hintParticles;
+    float w_ = 0.f;
+    float h_ = 0.f;
+    std::vector<std::string> princesses_;
+    std::string princessName_;
+    engine::Node* layout_ = nullptr;
+    engine::Node* veil_ = nullptr;
+    engine::Node* light_ = nullptr;
+    engine::Button* menuButton_ = nullptr;
+    std::vector<engine::Node*> targets_;
+    std::vector<engine::Node*> movablePieces_;
+    std::vector<engine::Node*> taggedTargets_;
+    std::vector<engine::ParticleSystemQuad*> hintParticles_;
     // One entry per target: it bounds the presentation.
-    std::vector<int> presentation;
-    int presentedIndex = 0;
-    int placedCount = 0;
-    bool strongPulse = true;
-    engine::Vec2 pickUpPosition;
+    std::vector<int> presentation_;
+    int presentedIndex_ = 0;
+    int placedCount_ = 0;
+    bool strongPulse_ = true;
+    engine::Vec2 pickUpPosition_;
 };

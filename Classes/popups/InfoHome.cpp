@@ -97,45 +97,45 @@ bool InfoHome::init() {
     PopupFrame::claimEveryTouch(this);
     createFace();
     createLabel();
-    facade = GameManager::getInstance();
+    facade_ = GameManager::getInstance();
     return true;
 }
 
 // --- The face ------------------------------------------------------------------------------------
 
 void InfoHome::createFace() {
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
-    backdrop = PopupFrame::addBackdrop(this, visibleSize);
-    popupBackground = PopupFrame::addPanel(this, visibleSize);
-    popupBackground->setName(kPanelName);
-    const engine::Size panel = popupBackground->getContentSize();
-    title = engine::Sprite::create(kTitleFile);
-    title->setPosition(Vec2(panel.width / 2.f, panel.height - title->getContentSize().height));
-    popupBackground->addChild(title, kFrontZ);
-    closeCross = engine::Sprite::create(PopupFrame::kCloseFile);
-    const engine::Size cross = closeCross->getContentSize();
-    closeCross->setPosition(Vec2(panel.width - cross.width * 1.5f, panel.height - cross.height));
-    popupBackground->addChild(closeCross, kFrontZ);
+    visibleSize_ = engine::Director::getInstance()->getVisibleSize();
+    backdrop_ = PopupFrame::addBackdrop(this, visibleSize_);
+    popupBackground_ = PopupFrame::addPanel(this, visibleSize_);
+    popupBackground_->setName(kPanelName);
+    const engine::Size panel = popupBackground_->getContentSize();
+    title_ = engine::Sprite::create(kTitleFile);
+    title_->setPosition(Vec2(panel.width / 2.f, panel.height - title_->getContentSize().height));
+    popupBackground_->addChild(title_, kFrontZ);
+    closeCross_ = engine::Sprite::create(PopupFrame::kCloseFile);
+    const engine::Size cross = closeCross_->getContentSize();
+    closeCross_->setPosition(Vec2(panel.width - cross.width * 1.5f, panel.height - cross.height));
+    popupBackground_->addChild(closeCross_, kFrontZ);
     addPrincesses();
     addClosingListeners();
-    engine::log("totalClick: ___%d", totalClick);
+    engine::log("totalClick: ___%d", totalClick_);
     parAround();
     scheduleUpdate();
 }
 
 void InfoHome::addPrincesses() {
-    const engine::Size panel = popupBackground->getContentSize();
-    princessLeft =
-        PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInRuffles, true, Vec2(5.f, 7.f), 0);
-    const engine::Size left = princessLeft->getContentSize();
-    princessLeft->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
-    princessRight =
-        PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInGown, false, Vec2(-5.f, -7.f), 0);
-    princessRight->setPosition(Vec2(panel.width * 0.95f, princessRight->getContentSize().height / 3.f));
+    const engine::Size panel = popupBackground_->getContentSize();
+    princessLeft_ =
+        PopupFrame::addPrincess(popupBackground_, PopupFrame::kPrincessInRuffles, true, Vec2(5.f, 7.f), 0);
+    const engine::Size left = princessLeft_->getContentSize();
+    princessLeft_->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
+    princessRight_ =
+        PopupFrame::addPrincess(popupBackground_, PopupFrame::kPrincessInGown, false, Vec2(-5.f, -7.f), 0);
+    princessRight_->setPosition(Vec2(panel.width * 0.95f, princessRight_->getContentSize().height / 3.f));
 }
 
 void InfoHome::parAround() {
-    PopupFrame::parAround(this, popupBackground);
+    PopupFrame::parAround(this, popupBackground_);
 }
 
 // --- Closing -------------------------------------------------------------------------------------
@@ -143,21 +143,21 @@ void InfoHome::parAround() {
 // (+2), one on the cross all three (+3): an odd count closes the popup.
 
 void InfoHome::addClosingListeners() {
-    PopupFrame::listenInside(backdrop, false, [this] { countTouch(true, true); });
-    PopupFrame::listenInside(popupBackground, false, [this] { countTouch(false, false); });
-    PopupFrame::listenInside(closeCross, false, [this] { countTouch(true, false); });
+    PopupFrame::listenInside(backdrop_, false, [this] { countTouch(true, true); });
+    PopupFrame::listenInside(popupBackground_, false, [this] { countTouch(false, false); });
+    PopupFrame::listenInside(closeCross_, false, [this] { countTouch(true, false); });
 }
 
 void InfoHome::countTouch(bool withClick, bool logCount) {
-    ++totalClick;
+    ++totalClick_;
     if (withClick)
         AudioManager::playEffect(PopupFrame::kClickSound);
     if (logCount)
-        engine::log("totalClick: ___%d", totalClick);
+        engine::log("totalClick: ___%d", totalClick_);
 }
 
 void InfoHome::update(float /*dt*/) {
-    if (totalClick % 2 == 1)
+    if (totalClick_ % 2 == 1)
         backHome();
 }
 
@@ -169,45 +169,45 @@ void InfoHome::backHome() {
 // --- The lines -----------------------------------------------------------------------------------
 
 void InfoHome::createLabel() {
-    const engine::Size panel = popupBackground->getContentSize();
-    const int maxLineWidth = static_cast<int>(visibleSize.width * 0.5f);
+    const engine::Size panel = popupBackground_->getContentSize();
+    const int maxLineWidth = static_cast<int>(visibleSize_.width * 0.5f);
     const std::array<LineTexts, kLineCount> texts = readLineTexts();
     const auto makeLabel = [&](const char* font, const std::string& text) {
         AnimatedLabel* label =
             AnimatedLabel::createWithBMFont(font, text, engine::TextHAlignment::Left, maxLineWidth, Vec2());
         if (label) {
             label->setScale(kLabelScale);
-            popupBackground->addChild(label);
+            popupBackground_->addChild(label);
         }
         return label;
     };
     for (size_t i = 0; i < kLines.size(); ++i)
-        titles[i] = makeLabel(kTitleFont, texts[i].title);
+        titles_[i] = makeLabel(kTitleFont, texts[i].title);
     for (size_t i = 0; i < kLines.size(); ++i)
-        contents[i] = makeLabel(kContentFont, texts[i].content);
+        contents_[i] = makeLabel(kContentFont, texts[i].content);
     const float left = panel.width / 5.f;
     for (size_t i = 0; i < kLines.size(); ++i) {
         const LineLayout& line = kLines[i];
         const float y = panel.height / kRowsInPanel * static_cast<float>(line.row) - kRowDrop;
-        const float titleWidth = widthOf(titles[i]);
-        if (titles[i])
-            titles[i]->setPosition(Vec2(left + titleWidth * line.titleCentre, y));
-        if (contents[i]) {
+        const float titleWidth = widthOf(titles_[i]);
+        if (titles_[i])
+            titles_[i]->setPosition(Vec2(left + titleWidth * line.titleCentre, y));
+        if (contents_[i]) {
             const float laidOut =
-                left + titleWidth * line.contentAfterTitle + widthOf(contents[i]) * line.contentCentre;
-            contents[i]->setPosition(Vec2(std::max(laidOut, clearOfTitle(titles[i], contents[i])), y));
-            contents[i]->setTag(static_cast<int>(i) + 1);
-            listenToContent(contents[i]);
+                left + titleWidth * line.contentAfterTitle + widthOf(contents_[i]) * line.contentCentre;
+            contents_[i]->setPosition(Vec2(std::max(laidOut, clearOfTitle(titles_[i], contents_[i])), y));
+            contents_[i]->setTag(static_cast<int>(i) + 1);
+            listenToContent(contents_[i]);
         }
     }
     // The store line of this platform waits until the store may be shown.
     const bool gateOpen = GameManager::getInstance()->getIsValidate();
-    for (AnimatedLabel* label : {titles[ThisStore], contents[ThisStore]}) {
+    for (AnimatedLabel* label : {titles_[ThisStore], contents_[ThisStore]}) {
         if (label)
             label->setVisible(gateOpen);
     }
     addShareButtons();
-    shareButtons[1]->setVisible(gateOpen);
+    shareButtons_[1]->setVisible(gateOpen);
 }
 
 void InfoHome::listenToContent(AnimatedLabel* content) {
@@ -237,14 +237,14 @@ void InfoHome::addShareButtons() {
         const Line line = shares[i].first;
         const auto handler = shares[i].second;
         engine::Button* button = engine::Button::create(kShareFile);
-        if (const AnimatedLabel* content = contents[line])
+        if (const AnimatedLabel* content = contents_[line])
             button->setPosition(content->getPosition() + Vec2(widthOf(content) * 0.5f, 0.f));
         button->addTouchEventListener(
             [this, handler](engine::Widget* sender, engine::Widget::TouchEventType type) {
                 (this->*handler)(sender, type);
             });
-        popupBackground->addChild(button);
-        shareButtons[i] = button;
+        popupBackground_->addChild(button);
+        shareButtons_[i] = button;
     }
 }
 
@@ -252,30 +252,30 @@ void InfoHome::addShareButtons() {
 
 void InfoHome::companyLink() {
     engine::log("share companyLink clicked");
-    facade->openFanpage();
+    facade_->openFanpage();
 }
 
 void InfoHome::fanpageLink() {
     engine::log("share fanpageLink clicked");
-    facade->openFanpage();
+    facade_->openFanpage();
 }
 
 void InfoHome::iosLink() {
     engine::log("share iosLink clicked");
-    facade->openAppOnAppStore(ServiceSettings::gameStoreId(), ServiceSettings::gameOtherStoreId());
+    facade_->openAppOnAppStore(ServiceSettings::gameStoreId(), ServiceSettings::gameOtherStoreId());
 }
 
 void InfoHome::androidLink() {
     engine::log("share androidLink clicked");
-    facade->openAppOnPlayStore(ServiceSettings::gameStoreId(), ServiceSettings::gameOtherStoreId());
+    facade_->openAppOnPlayStore(ServiceSettings::gameStoreId(), ServiceSettings::gameOtherStoreId());
 }
 
 void InfoHome::shareLink(engine::Widget* /*sender*/, engine::Widget::TouchEventType type) {
     if (type == engine::Widget::TouchEventType::Ended)
-        facade->shareSocial(ServiceSettings::shareLink());
+        facade_->shareSocial(ServiceSettings::shareLink());
 }
 
 void InfoHome::shareLinkAnd(engine::Widget* /*sender*/, engine::Widget::TouchEventType type) {
     if (type == engine::Widget::TouchEventType::Ended)
-        facade->shareSocial(ServiceSettings::downloadLink());
+        facade_->shareSocial(ServiceSettings::downloadLink());
 }

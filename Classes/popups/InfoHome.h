@@ -42,10 +42,10 @@ public:
     // Closes the popup whenever the touch count is odd.
     void update(float dt) override;
 
-    [[nodiscard]] int getTotalClick() const { return totalClick; }
-    [[nodiscard]] AnimatedLabel* getTitle(Line line) const { return titles[line]; }
-    [[nodiscard]] AnimatedLabel* getContent(Line line) const { return contents[line]; }
-    [[nodiscard]] engine::Button* getShareButton(int index) const { return shareButtons[index]; }
+    [[nodiscard]] int getTotalClick() const { return totalClick_; }
+    [[nodiscard]] AnimatedLabel* getTitle(Line line) const { return titles_[line]; }
+    [[nodiscard]] AnimatedLabel* getContent(Line line) const { return contents_[line]; }
+    [[nodiscard]] engine::Button* getShareButton(int index) const { return shareButtons_[index]; }
 
 protected:
     InfoHome() = default;
@@ -59,16 +59,16 @@ private:
     void addShareButtons();
     void listenToContent(AnimatedLabel* content);
 
-    engine::Size visibleSize;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* popupBackground = nullptr;
-    engine::Sprite* title = nullptr;
-    engine::Sprite* closeCross = nullptr;
-    engine::Sprite* princessLeft = nullptr;
-    engine::Sprite* princessRight = nullptr;
-    std::array<AnimatedLabel*, kLineCount> titles{};
-    std::array<AnimatedLabel*, kLineCount> contents{};
-    std::array<engine::Button*, 2> shareButtons{};
-    int totalClick = 0;
-    GameManager* facade = nullptr;
+    engine::Size visibleSize_;
+    engine::Sprite* backdrop_ = nullptr;
+    engine::Sprite* popupBackground_ = nullptr;
+    engine::Sprite* title_ = nullptr;
+    engine::Sprite* closeCross_ = nullptr;
+    engine::Sprite* princessLeft_ = nullptr;
+    engine::Sprite* princessRight_ = nullptr;
+    std::array<AnimatedLabel*, kLineCount> titles_{};
+    std::array<AnimatedLabel*, kLineCount> contents_{};
+    std::array<engine::Button*, 2> shareButtons_{};
+    int totalClick_ = 0;
+    GameManager* facade_ = nullptr;
 };

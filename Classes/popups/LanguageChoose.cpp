@@ -60,21 +60,21 @@ int LanguageChoose::flagOfCode(const std::string& code) {
 }
 
 engine::Button* LanguageChoose::getFlag(int tag) const {
-    return tag >= 0 && tag < kLanguageCount ? flags[static_cast<size_t>(tag)] : nullptr;
+    return tag >= 0 && tag < kLanguageCount ? flags_[static_cast<size_t>(tag)] : nullptr;
 }
 
 bool LanguageChoose::init() {
     if (!Layer::init())
         return false;
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
+    visibleSize_ = engine::Director::getInstance()->getVisibleSize();
     PopupFrame::claimEveryTouch(this);
-    backdrop = PopupFrame::addBackdrop(this, visibleSize);
-    popupBackground = PopupFrame::addPanel(this, visibleSize);
-    const engine::Size panel = popupBackground->getContentSize();
-    logo = engine::Sprite::create(kDefaultLogo);
-    logo->setAnchorPoint(Vec2(0.5f, 0.5f));
-    logo->setPosition(Vec2(panel.width / 2.f, panel.height));
-    popupBackground->addChild(logo);
+    backdrop_ = PopupFrame::addBackdrop(this, visibleSize_);
+    popupBackground_ = PopupFrame::addPanel(this, visibleSize_);
+    const engine::Size panel = popupBackground_->getContentSize();
+    logo_ = engine::Sprite::create(kDefaultLogo);
+    logo_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    logo_->setPosition(Vec2(panel.width / 2.f, panel.height));
+    popupBackground_->addChild(logo_);
     addCloseButton();
     addPrincesses();
     addFlagList();
@@ -85,14 +85,14 @@ bool LanguageChoose::init() {
 }
 
 void LanguageChoose::addCloseButton() {
-    const engine::Size panel = popupBackground->getContentSize();
-    closeImage = engine::Sprite::create(PopupFrame::kCloseFile);
-    closeImage->setAnchorPoint(Vec2(0.5f, 0.5f));
-    closeImage->setPosition(Vec2(panel.width * 0.85f, panel.height * 0.89f));
-    popupBackground->addChild(closeImage, kCloseZ);
+    const engine::Size panel = popupBackground_->getContentSize();
+    closeImage_ = engine::Sprite::create(PopupFrame::kCloseFile);
+    closeImage_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    closeImage_->setPosition(Vec2(panel.width * 0.85f, panel.height * 0.89f));
+    popupBackground_->addChild(closeImage_, kCloseZ);
     auto listener = std::make_shared<engine::EventListenerTouchOneByOne*>(nullptr);
-    *listener = PopupFrame::listenInside(closeImage, false, [this, listener] {
-        if (leaving)
+    *listener = PopupFrame::listenInside(closeImage_, false, [this, listener] {
+        if (leaving_)
             return;
         AudioManager::playEffect(PopupFrame::kClickSound);
         getEventDispatcher()->removeEventListener(*listener);
@@ -101,48 +101,48 @@ void LanguageChoose::addCloseButton() {
 }
 
 void LanguageChoose::addPrincesses() {
-    const engine::Size panel = popupBackground->getContentSize();
-    princessLeft = PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInGown, true, Vec2(5.f, 7.f),
+    const engine::Size panel = popupBackground_->getContentSize();
+    princessLeft_ = PopupFrame::addPrincess(popupBackground_, PopupFrame::kPrincessInGown, true, Vec2(5.f, 7.f),
                                            kPrincessZ);
-    const engine::Size left = princessLeft->getContentSize();
-    princessLeft->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
-    princessRight = PopupFrame::addPrincess(popupBackground, PopupFrame::kPrincessInRuffles, false,
+    const engine::Size left = princessLeft_->getContentSize();
+    princessLeft_->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
+    princessRight_ = PopupFrame::addPrincess(popupBackground_, PopupFrame::kPrincessInRuffles, false,
                                             Vec2(-7.f, -5.f), kPrincessZ);
-    princessRight->setPosition(Vec2(panel.width * 0.85f, princessRight->getContentSize().height * 0.25f));
+    princessRight_->setPosition(Vec2(panel.width * 0.85f, princessRight_->getContentSize().height * 0.25f));
 }
 
 void LanguageChoose::addFlagList() {
-    const engine::Size panel = popupBackground->getContentSize();
-    list = engine::ListView::create();
-    list->setDirection(engine::ListView::Direction::Vertical);
-    list->setContentSize(engine::Size(visibleSize.width * 0.5f, visibleSize.height * 0.5f + 20.f));
-    list->setTouchEnabled(true);
-    list->setBounceEnabled(true);
-    list->setScrollBarOpacity(0);
-    list->setScrollBarPositionFromCorner(Vec2(kScrollBarCorner, kScrollBarCorner));
-    list->setInnerContainerSize(engine::Size(list->getContentSize().width, kListInnerHeight));
-    list->setAnchorPoint(Vec2(0.5f, 0.5f));
-    list->setPosition(Vec2(panel.width / 1.8f, panel.height / 2.f));
-    popupBackground->addChild(list, kListZ);
+    const engine::Size panel = popupBackground_->getContentSize();
+    list_ = engine::ListView::create();
+    list_->setDirection(engine::ListView::Direction::Vertical);
+    list_->setContentSize(engine::Size(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f + 20.f));
+    list_->setTouchEnabled(true);
+    list_->setBounceEnabled(true);
+    list_->setScrollBarOpacity(0);
+    list_->setScrollBarPositionFromCorner(Vec2(kScrollBarCorner, kScrollBarCorner));
+    list_->setInnerContainerSize(engine::Size(list_->getContentSize().width, kListInnerHeight));
+    list_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    list_->setPosition(Vec2(panel.width / 1.8f, panel.height / 2.f));
+    popupBackground_->addChild(list_, kListZ);
     for (int tag = 0; tag < kLanguageCount; ++tag) {
         engine::Button* flag = engine::Button::create(GameUtils::filled(kFlagFile, codeOfFlag(tag)));
         flag->setTag(tag);
         flag->setAnchorPoint(Vec2(0.5f, 0.5f));
         flag->addClickEventListener(
             [this](engine::Widget* sender) { onFlagTapped(static_cast<engine::Button*>(sender)); });
-        flags[static_cast<size_t>(tag)] = flag;
-        list->pushBackCustomItem(flag);
+        flags_[static_cast<size_t>(tag)] = flag;
+        list_->pushBackCustomItem(flag);
     }
 }
 
 void LanguageChoose::selectStoredLanguage() {
     const std::string code = engine::UserDefault::getInstance()->getStringForKey(
         SettingsKeys::kLanguage, engine::DeviceServices::getInstance()->getCurrentLanguageCode());
-    selectedFlag = flagOfCode(code);
-    if (selectedFlag == kNoFlag)
+    selectedFlag_ = flagOfCode(code);
+    if (selectedFlag_ == kNoFlag)
         return;
-    showFlagPicked(selectedFlag, true);
-    logo->setTexture(GameUtils::filled(kLogoFile, code));
+    showFlagPicked(selectedFlag_, true);
+    logo_->setTexture(GameUtils::filled(kLogoFile, code));
 }
 
 void LanguageChoose::scrollToSelectedFlag() {
@@ -151,30 +151,30 @@ void LanguageChoose::scrollToSelectedFlag() {
     runner->runAction(engine::Sequence::create(
         engine::DelayTime::create(kScrollDelay), engine::CallFunc::create([this] {
             engine::log("_______________RUN_ACTION");
-            if (selectedFlag != kNoFlag)
-                list->scrollToItem(selectedFlag, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), kScrollSeconds);
+            if (selectedFlag_ != kNoFlag)
+                list_->scrollToItem(selectedFlag_, Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), kScrollSeconds);
         })));
 }
 
 void LanguageChoose::parAround() {
-    PopupFrame::parAround(this, popupBackground);
+    PopupFrame::parAround(this, popupBackground_);
 }
 
 // The group's rule: tapping the flag already picked sends nothing; another one becomes the picked one.
 void LanguageChoose::onFlagTapped(engine::Button* flag) {
     const int tag = flag->getTag();
-    if (tag == selectedFlag || leaving)
+    if (tag == selectedFlag_ || leaving_)
         return;
-    if (selectedFlag != kNoFlag)
-        showFlagPicked(selectedFlag, false);
-    selectedFlag = tag;
+    if (selectedFlag_ != kNoFlag)
+        showFlagPicked(selectedFlag_, false);
+    selectedFlag_ = tag;
     showFlagPicked(tag, true);
     onChangedRadioButtonSelect(flag, FlagEventType::Selected);
 }
 
 void LanguageChoose::showFlagPicked(int tag, bool picked) {
     const std::string code = codeOfFlag(tag);
-    flags[static_cast<size_t>(tag)]->loadTextureNormal(
+    flags_[static_cast<size_t>(tag)]->loadTextureNormal(
         GameUtils::filled(picked ? kPickedFlagFile : kFlagFile, code));
 }
 
@@ -194,6 +194,6 @@ void LanguageChoose::onChangedRadioButtonSelect(engine::Button* button, FlagEven
 
 void LanguageChoose::backHome() {
     // One way out: the scene is already on its way to the new home screen.
-    leaving = true;
+    leaving_ = true;
     PopupFrame::backHome(this);
 }

@@ -40,12 +40,12 @@ public:
     void parAround();
 
     // The flag picked when the popup opened, or kNoFlag.
-    [[nodiscard]] int getSelectedFlag() const { return selectedFlag; }
-    [[nodiscard]] engine::ListView* getList() const { return list; }
+    [[nodiscard]] int getSelectedFlag() const { return selectedFlag_; }
+    [[nodiscard]] engine::ListView* getList() const { return list_; }
     [[nodiscard]] engine::Button* getFlag(int tag) const;
-    [[nodiscard]] engine::Sprite* getPopupBackground() const { return popupBackground; }
-    [[nodiscard]] engine::Sprite* getLogo() const { return logo; }
-    [[nodiscard]] engine::Sprite* getCloseImage() const { return closeImage; }
+    [[nodiscard]] engine::Sprite* getPopupBackground() const { return popupBackground_; }
+    [[nodiscard]] engine::Sprite* getLogo() const { return logo_; }
+    [[nodiscard]] engine::Sprite* getCloseImage() const { return closeImage_; }
 
 protected:
     LanguageChoose() = default;
@@ -61,15 +61,15 @@ private:
     void showFlagPicked(int tag, bool picked);
     void onFlagTapped(engine::Button* flag);
 
-    engine::Size visibleSize;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* popupBackground = nullptr;
-    engine::Sprite* logo = nullptr;
-    engine::Sprite* closeImage = nullptr;
-    engine::Sprite* princessLeft = nullptr;
-    engine::Sprite* princessRight = nullptr;
-    engine::ListView* list = nullptr;
-    std::array<engine::Button*, kLanguageCount> flags{};
-    int selectedFlag = kNoFlag;
-    bool leaving = false;
+    engine::Size visibleSize_;
+    engine::Sprite* backdrop_ = nullptr;
+    engine::Sprite* popupBackground_ = nullptr;
+    engine::Sprite* logo_ = nullptr;
+    engine::Sprite* closeImage_ = nullptr;
+    engine::Sprite* princessLeft_ = nullptr;
+    engine::Sprite* princessRight_ = nullptr;
+    engine::ListView* list_ = nullptr;
+    std::array<engine::Button*, kLanguageCount> flags_{};
+    int selectedFlag_ = kNoFlag;
+    bool leaving_ = false;
 };

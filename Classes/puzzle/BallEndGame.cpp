@@ -102,9 +102,9 @@ bool BallEndGame::init() {
     if (!Layer::init())
         return false;
     const engine::Director* director = engine::Director::getInstance();
-    w = director->getVisibleSize().width;
-    h = director->getVisibleSize().height;
-    origin = director->getVisibleOrigin();
+    w_ = director->getVisibleSize().width;
+    h_ = director->getVisibleSize().height;
+    origin_ = director->getVisibleOrigin();
     return true;
 }
 
@@ -118,48 +118,48 @@ float BallEndGame::effectButtonHeight(float width, float height) {
 }
 
 void BallEndGame::update(float /*dt*/) {
-    if (!followBalls)
+    if (!followBalls_)
         return;
-    for (size_t i = 0; i < ballPictures.size() && i < balls.size(); ++i)
-        ballPictures[i]->setPosition(balls[i]->getPosition());
+    for (size_t i = 0; i < ballPictures_.size() && i < balls_.size(); ++i)
+        ballPictures_[i]->setPosition(balls_[i]->getPosition());
 }
 
 // --- Balls --------------------------------------------------------------------------------------------
 
 void BallEndGame::startEasy() {
-    followBalls = true;
-    floorHeight = 0;
+    followBalls_ = true;
+    floorHeight_ = 0;
     engine::Random::seedCRandFromClock();
-    numberOfBalls = ballCount(w, h, std::rand());
+    numberOfBalls_ = ballCount(w_, h_, std::rand());
     addBoundaryAndFloor();
-    ballPictureNames.clear();
+    ballPictureNames_.clear();
     for (int i = 1; i <= 8; ++i)
-        ballPictureNames.push_back("star_item" + std::to_string(i) + ".png");
+        ballPictureNames_.push_back("star_item" + std::to_string(i) + ".png");
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         return onBallTouchBegan(touch, static_cast<Sprite*>(event->getCurrentTarget()));
     };
-    engine::log("_ballsDeal.size() 000 :%ld", static_cast<long>(ballPictures.size()));
-    engine::log("randomNumBall _%ld", static_cast<long>(numberOfBalls));
-    for (int i = 0; i < numberOfBalls; ++i)
+    engine::log("_ballsDeal.size() 000 :%ld", static_cast<long>(ballPictures_.size()));
+    engine::log("randomNumBall _%ld", static_cast<long>(numberOfBalls_));
+    for (int i = 0; i < numberOfBalls_; ++i)
         addBall(i, listener);
     scheduleUpdate();
 }
 
 void BallEndGame::addBoundaryAndFloor() {
-    const engine::PhysicsMaterial material(density, 200.f, 200.f);
+    const engine::PhysicsMaterial material(density_, 200.f, 200.f);
     engine::Node* boundary = engine::Node::create();
     boundary->setPhysicsBody(
-        engine::PhysicsBody::createEdgeBox(engine::Size(5.f * w, 7.f * h), material, 1.f));
-    boundary->setPosition(Vec2(origin.x + w / 2.f, origin.y + h / 2.f));
+        engine::PhysicsBody::createEdgeBox(engine::Size(5.f * w_, 7.f * h_), material, 1.f));
+    boundary->setPosition(Vec2(origin_.x + w_ / 2.f, origin_.y + h_ / 2.f));
     addChild(boundary);
     engine::Node* floor = engine::Node::create();
     engine::PhysicsBody* floorBody =
-        engine::PhysicsBody::createBox(engine::Size(5.f * w, static_cast<float>(floorHeight)), material);
+        engine::PhysicsBody::createBox(engine::Size(5.f * w_, static_cast<float>(floorHeight_)), material);
     floorBody->setDynamic(false);
     floor->setPhysicsBody(floorBody);
-    floor->setPosition(Vec2(origin.x + w / 2.f, 85.f));
+    floor->setPosition(Vec2(origin_.x + w_ / 2.f, 85.f));
     addChild(floor);
 }
 
@@ -167,8 +167,8 @@ void BallEndGame::addBall(int index, engine::EventListenerTouchOneByOne* listene
     const int pictureDraw = std::rand();
     const int scaleDraw = std::rand() % 3;
     Sprite* ball = GameUtils::frameSprite("star.png");
-    Sprite* picture = GameUtils::frameSprite(ballPictureNames[static_cast<size_t>(pictureDraw % 8)]);
-    ball->setPosition(Vec2(w / 2.f, 150.f));
+    Sprite* picture = GameUtils::frameSprite(ballPictureNames_[static_cast<size_t>(pictureDraw % 8)]);
+    ball->setPosition(Vec2(w_ / 2.f, 150.f));
     if (index % 2 == 0) {
         ball->runAction(swayForever(-17.f));
         leftBall(ball);
@@ -179,17 +179,17 @@ void BallEndGame::addBall(int index, engine::EventListenerTouchOneByOne* listene
     const float pictureScales[3] = {0.8f, 1.f, 0.9f};
     picture->setScale(pictureScales[scaleDraw]);
     ball->setScale(1.02f);
-    if (static_cast<int>(ballPictures.size()) < numberOfBalls)
-        ballPictures.emplace_back(picture);
+    if (static_cast<int>(ballPictures_.size()) < numberOfBalls_)
+        ballPictures_.emplace_back(picture);
     else
         engine::log("push back error");
-    balls.emplace_back(ball);
+    balls_.emplace_back(ball);
     addChild(ball);
     addChild(picture);
     ball->setTag(index);
     picture->setTag(index);
     engine::PhysicsBody* body =
-        engine::PhysicsBody::createCircle(kBallRadius, engine::PhysicsMaterial(density, 0.f, 15.f));
+        engine::PhysicsBody::createCircle(kBallRadius, engine::PhysicsMaterial(density_, 0.f, 15.f));
     body->setDynamic(true);
     body->setRotationEnable(false);
     body->setCollisionBitmask(1);
@@ -228,9 +228,9 @@ void BallEndGame::runPath(Sprite* ball, const int (&tags)[3]) {
 
 bool BallEndGame::onBallTouchBegan(engine::Touch* touch, Sprite* ball) {
     // A popped ball grows for a tenth of a second before it shrinks away: a tap then must not pop it again.
-    if (poppedBalls.contains(ball) || !touchInside(touch, ball))
+    if (poppedBalls_.contains(ball) || !touchInside(touch, ball))
         return false;
-    poppedBalls.insert(ball);
+    poppedBalls_.insert(ball);
     popBall(ball);
     return true;
 }
@@ -243,23 +243,23 @@ void BallEndGame::popBall(Sprite* ball) {
         engine::ScaleBy::create(0.1f, 1.3f), engine::ScaleTo::create(0.001f, 0.001f),
         engine::MoveBy::create(10.f, Vec2(0.f, -1500.f)), engine::FadeOut::create(1.f)));
     ball->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f), engine::RemoveSelf::create()));
-    for (const RefPtr<Sprite>& picture : ballPictures) {
+    for (const RefPtr<Sprite>& picture : ballPictures_) {
         if (picture->getTag() != ball->getTag())
             continue;
         picture->runAction(engine::Sequence::create(
             engine::DelayTime::create(1.5f), engine::FadeOut::create(1.f), engine::RemoveSelf::create()));
     }
-    starBurst = ParticleSystemQuad::create("Particle/star.plist");
-    if (starBurst) {
-        starBurst->setPosition(ball->getPosition());
-        starBurst->setDuration(0.9f);
-        starBurst->setEndSpinVar(200.f);
-        starBurst->setEmissionRate(60.f);
-        starBurst->setEndSizeVar(50.f);
-        starBurst->setSpeed(300.f);
-        starBurst->setBlendAdditive(true);
-        starBurst->setGlobalZOrder(kBallGlobalZ);
-        addChild(starBurst.get(), 21);
+    starBurst_ = ParticleSystemQuad::create("Particle/star.plist");
+    if (starBurst_) {
+        starBurst_->setPosition(ball->getPosition());
+        starBurst_->setDuration(0.9f);
+        starBurst_->setEndSpinVar(200.f);
+        starBurst_->setEmissionRate(60.f);
+        starBurst_->setEndSizeVar(50.f);
+        starBurst_->setSpeed(300.f);
+        starBurst_->setBlendAdditive(true);
+        starBurst_->setGlobalZOrder(kBallGlobalZ);
+        addChild(starBurst_.get(), 21);
     }
     AudioManager::playEffect("Music/clickBong.mp3");
 }
@@ -267,26 +267,26 @@ void BallEndGame::popBall(Sprite* ball) {
 // --- Effect buttons -----------------------------------------------------------------------------------
 
 void BallEndGame::startNormal() {
-    burstA.reset();
-    burstB.reset();
-    visibleWidth = static_cast<int>(w);
-    visibleHeight = static_cast<int>(h);
+    burstA_.reset();
+    burstB_.reset();
+    visibleWidth_ = static_cast<int>(w_);
+    visibleHeight_ = static_cast<int>(h_);
     addFrameSources();
-    const bool wide = static_cast<double>(h) / static_cast<double>(w) <= 0.65;
+    const bool wide = static_cast<double>(h_) / static_cast<double>(w_) <= 0.65;
     engine::log(wide ? "Man trung binh Normal BallEndGame ### ip6" : "Man trung binh Normal BallEndGame ip4");
-    const float y = effectButtonHeight(w, h);
-    effectItems = {
+    const float y = effectButtonHeight(w_, h_);
+    effectItems_ = {
         addEffectItem(kEffectLooks[kStar].plain, kEffectLooks[kStar].highlighted, &BallEndGame::parSao,
-                      w / 5.f, y, true),
+                      w_ / 5.f, y, true),
         addEffectItem(kEffectLooks[kFlower].plain, kEffectLooks[kFlower].highlighted, &BallEndGame::parHoa,
-                      2.f * w / 5.f, y, false),
+                      2.f * w_ / 5.f, y, false),
         addEffectItem(kEffectLooks[kButterfly].plain, kEffectLooks[kButterfly].highlighted,
-                      &BallEndGame::parBuom, 3.f * w / 5.f, y, true),
+                      &BallEndGame::parBuom, 3.f * w_ / 5.f, y, true),
         addEffectItem(kEffectLooks[kHeart].plain, kEffectLooks[kHeart].highlighted, &BallEndGame::parTim,
-                      4.f * w / 5.f, y, false),
+                      4.f * w_ / 5.f, y, false),
     };
     engine::Menu* menu =
-        engine::Menu::createWithItems(std::vector<engine::MenuItem*>(effectItems.begin(), effectItems.end()));
+        engine::Menu::createWithItems(std::vector<engine::MenuItem*>(effectItems_.begin(), effectItems_.end()));
     menu->setPosition(Vec2(0.f, 0.f));
     addChild(menu, kBurstZ, "menu");
     engine::Random::seedCRandFromClock();
@@ -308,14 +308,14 @@ void BallEndGame::startNormal() {
 }
 
 void BallEndGame::addFrameSources() {
-    frameSources.clear();
+    frameSources_.clear();
     for (const bool highlighted : {true, false}) {
         for (const EffectLook& look : kEffectLooks) {
             Sprite* source = Sprite::create(highlighted ? look.highlighted : look.plain);
             source->setName(highlighted ? look.highlightedName : look.plainName);
             source->setVisible(false);
             addChild(source);
-            frameSources.push_back(source);
+            frameSources_.push_back(source);
         }
     }
 }
@@ -332,21 +332,21 @@ engine::MenuItemImage* BallEndGame::addEffectItem(const char* normal, const char
 }
 
 bool BallEndGame::startShow(int kind, const char* logLine) {
-    const int before = effectTapCount++;
+    const int before = effectTapCount_++;
     if (before > 3) {
         if (engine::Node* menu = getChildByName("menu"))
             menu->runAction(engine::FadeOut::create(2.f));
         return false;
     }
     AudioManager::playEffect("Music/princessClick.mp3");
-    for (size_t item = 0; item < effectItems.size(); ++item) {
+    for (size_t item = 0; item < effectItems_.size(); ++item) {
         const bool pressed = static_cast<int>(item) == kind;
         const EffectLook& look = kEffectLooks[item];
         auto* source = static_cast<Sprite*>(getChildByName(pressed ? look.highlightedName : look.plainName));
-        if (auto* picture = dynamic_cast<Sprite*>(effectItems[item]->getNormalImage()); picture && source)
+        if (auto* picture = dynamic_cast<Sprite*>(effectItems_[item]->getNormalImage()); picture && source)
             picture->setSpriteFrame(source->getSpriteFrame());
     }
-    effectItems[static_cast<size_t>(kind)]->runAction(
+    effectItems_[static_cast<size_t>(kind)]->runAction(
         engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.95f), engine::ScaleTo::create(0.1f, 1.05f),
                                  engine::ScaleTo::create(0.1f, 1.f)));
     engine::log("%s", logLine);
@@ -354,7 +354,7 @@ bool BallEndGame::startShow(int kind, const char* logLine) {
 }
 
 Vec2 BallEndGame::screenVariance() const {
-    return Vec2(static_cast<float>(visibleWidth), static_cast<float>(visibleHeight));
+    return Vec2(static_cast<float>(visibleWidth_), static_cast<float>(visibleHeight_));
 }
 
 ParticleSystemQuad* BallEndGame::replaceBurst(RefPtr<ParticleSystemQuad>& slot, const std::string& file,
@@ -374,7 +374,7 @@ void BallEndGame::addBurst(ParticleSystemQuad* burst, engine::Node* parent) {
         parent->addChild(burst);
         return;
     }
-    burst->setPosition(Vec2(w / 2.f, h / 2.f));
+    burst->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
     addChild(burst, kBurstZ);
 }
 
@@ -383,9 +383,9 @@ void BallEndGame::parSao() {
         return;
     engine::Random::seedCRandFromClock();
     const int draw = std::rand();
-    if (starState == 0) {
-        starState = 1;
-        if (ParticleSystemQuad* a = replaceBurst(burstA, "Particle/Normal/normal2.plist")) {
+    if (starState_ == 0) {
+        starState_ = 1;
+        if (ParticleSystemQuad* a = replaceBurst(burstA_, "Particle/Normal/normal2.plist")) {
             a->setEmissionRate(1000.f);
             a->setPosVar(screenVariance());
             a->setDuration(2.f);
@@ -401,7 +401,7 @@ void BallEndGame::parSao() {
             addBurst(a);
         }
     } else {
-        starState = 0;  // the state goes through 2 and straight back to 0
+        starState_ = 0;  // the state goes through 2 and straight back to 0
         starRocket();
     }
     colourStarOrButterfly();
@@ -411,9 +411,9 @@ void BallEndGame::starRocket() {
     removeChildByName("spSao", false);
     Sprite* rocket = GameUtils::frameSprite("shadow_bg.png");
     rocket->setOpacity(0);
-    rocket->setPosition(Vec2(w / 2.f, 0.f));
+    rocket->setPosition(Vec2(w_ / 2.f, 0.f));
     addChild(rocket, kBurstZ, "spSao");
-    ParticleSystemQuad* a = replaceBurst(burstA, "Particle/Normal/parSao2.plist");
+    ParticleSystemQuad* a = replaceBurst(burstA_, "Particle/Normal/parSao2.plist");
     if (!a)
         return;
     a->setPosition(Vec2(0.f, 0.f));
@@ -423,15 +423,15 @@ void BallEndGame::starRocket() {
     RefPtr<ParticleSystemQuad> climbing(a);
     const Vec2 variance = screenVariance();
     rocket->runAction(engine::Sequence::create(
-        engine::MoveTo::create(1.f, Vec2(w / 2.f, 1.3f * h)),
+        engine::MoveTo::create(1.f, Vec2(w_ / 2.f, 1.3f * h_)),
         engine::CallFunc::create([climbing, variance] { climbing->setPosVar(variance); })));
 }
 
 void BallEndGame::parHoa() {
     if (!startShow(kFlower, "Par Hoa"))
         return;
-    ParticleSystemQuad* a = replaceBurst(burstA, "Particle/Normal/parHoa.plist");
-    ParticleSystemQuad* b = replaceBurst(burstB, "Particle/Normal/parHoa.plist", "Particle/Normal/1.png");
+    ParticleSystemQuad* a = replaceBurst(burstA_, "Particle/Normal/parHoa.plist");
+    ParticleSystemQuad* b = replaceBurst(burstB_, "Particle/Normal/parHoa.plist", "Particle/Normal/1.png");
     for (ParticleSystemQuad* burst : {a, b}) {
         if (!burst)
             continue;
@@ -447,11 +447,11 @@ void BallEndGame::parHoa() {
 void BallEndGame::parBuom() {
     if (!startShow(kButterfly, "Par Buom"))
         return;
-    const bool first = butterflyState == 0;
-    butterflyState = first ? 1 : 0;
+    const bool first = butterflyState_ == 0;
+    butterflyState_ = first ? 1 : 0;
     const char* file = first ? "Particle/Normal/normal4.plist" : "Particle/Normal/parBuom1.plist";
-    ParticleSystemQuad* a = replaceBurst(burstA, file);
-    ParticleSystemQuad* b = replaceBurst(burstB, file, "Particle/Normal/9.png");
+    ParticleSystemQuad* a = replaceBurst(burstA_, file);
+    ParticleSystemQuad* b = replaceBurst(burstB_, file, "Particle/Normal/9.png");
     if (a && first) {
         a->setEmissionRate(700.f);
         a->setStartSize(25.f);
@@ -478,13 +478,13 @@ void BallEndGame::parBuom() {
 void BallEndGame::parTim() {
     if (!startShow(kHeart, "Par Tim"))
         return;
-    ++heartState;
-    const bool first = heartState == 1;
+    ++heartState_;
+    const bool first = heartState_ == 1;
     if (!first)
-        heartState = 0;
+        heartState_ = 0;
     const char* file = first ? "Particle/Normal/parTim1.plist" : "Particle/Normal/parTim2.plist";
-    ParticleSystemQuad* a = replaceBurst(burstA, file);
-    ParticleSystemQuad* b = replaceBurst(burstB, file, "Particle/Normal/heart.png");
+    ParticleSystemQuad* a = replaceBurst(burstA_, file);
+    ParticleSystemQuad* b = replaceBurst(burstB_, file, "Particle/Normal/heart.png");
     for (ParticleSystemQuad* burst : {a, b}) {
         if (!burst || (burst == a && !first))
             continue;
@@ -499,35 +499,35 @@ void BallEndGame::parTim() {
 
 void BallEndGame::colourStarOrButterfly() {
     engine::Random::seedCRandFromClock();
-    lastColour = std::rand() % 6;
-    if (!burstA || lastColour == 0 || lastColour == 5)
+    lastColour_ = std::rand() % 6;
+    if (!burstA_ || lastColour_ == 0 || lastColour_ == 5)
         return;
     const Color3B starts[] = {Color3B::WHITE, Color3B::ORANGE, Color3B::WHITE, Color3B::WHITE,
                               Color3B::WHITE};
     const Color3B ends[] = {Color3B::WHITE, Color3B::YELLOW, Color3B::YELLOW, Color3B::BLUE,
                             Color3B::MAGENTA};
-    burstA->setStartColor(opaque(starts[lastColour]));
-    burstA->setEndColor(opaque(ends[lastColour]));
+    burstA_->setStartColor(opaque(starts[lastColour_]));
+    burstA_->setEndColor(opaque(ends[lastColour_]));
 }
 
 void BallEndGame::colourHeart() {
     engine::Random::seedCRandFromClock();
-    lastColour = std::rand() % 6;
-    if (!burstA || lastColour == 0 || lastColour == 5)
+    lastColour_ = std::rand() % 6;
+    if (!burstA_ || lastColour_ == 0 || lastColour_ == 5)
         return;
     const Color3B starts[] = {Color3B::WHITE, Color3B::YELLOW, Color3B::YELLOW, Color3B::BLUE,
                               Color3B::GREEN};
-    burstA->setStartColor(opaque(starts[lastColour]));
-    burstA->setEndColor(opaque(Color3B::MAGENTA));
+    burstA_->setStartColor(opaque(starts[lastColour_]));
+    burstA_->setEndColor(opaque(Color3B::MAGENTA));
 }
 
 // --- Poppers ------------------------------------------------------------------------------------------
 
 void BallEndGame::phaoHoaHard() {
-    burstA.reset();
-    burstB.reset();
-    leftPopper = addPopper("HardMode/Res/party1.png", kLeftPopperTag, 0.f);
-    rightPopper = addPopper("HardMode/Res/party2.png", kRightPopperTag, w);
+    burstA_.reset();
+    burstB_.reset();
+    leftPopper_ = addPopper("HardMode/Res/party1.png", kLeftPopperTag, 0.f);
+    rightPopper_ = addPopper("HardMode/Res/party2.png", kRightPopperTag, w_);
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -540,8 +540,8 @@ void BallEndGame::phaoHoaHard() {
             parEndHardTrai();
         return true;
     };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, leftPopper);
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), rightPopper);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, leftPopper_);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), rightPopper_);
     parEndHardTrai();
     parEndHardPhai();
 }
@@ -562,28 +562,28 @@ Sprite* BallEndGame::addPopper(const char* file, int tag, float edge) {
 }
 
 void BallEndGame::parEndHardTrai() {
-    firePopper(leftState, leftPopper->getPosition() + Vec2(15.f, 10.f), "Particle/Normal/3.png", false);
+    firePopper(leftState_, leftPopper_->getPosition() + Vec2(15.f, 10.f), "Particle/Normal/3.png", false);
 }
 
 void BallEndGame::parEndHardPhai() {
-    firePopper(rightState, rightPopper->getPosition() + Vec2(-15.f, -10.f), "Particle/Normal/9.png", true);
+    firePopper(rightState_, rightPopper_->getPosition() + Vec2(-15.f, -10.f), "Particle/Normal/9.png", true);
 }
 
 void BallEndGame::firePopper(int& state, const Vec2& at, const char* doubleTexture, bool right) {
     engine::log("Par End Hard");
-    engine::AudioEngine::stop(popperSound);
-    popperSound = engine::AudioEngine::play2d("Music/princessClick.mp3", false, AudioManager::volume);
+    engine::AudioEngine::stop(popperSound_);
+    popperSound_ = engine::AudioEngine::play2d("Music/princessClick.mp3", false, AudioManager::volume);
     std::vector<ParticleSystemQuad*> fired;
     if (state == 0) {
         state = 1;
-        if (ParticleSystemQuad* a = replaceBurst(burstA, "Particle/parEndHard.plist")) {
+        if (ParticleSystemQuad* a = replaceBurst(burstA_, "Particle/parEndHard.plist")) {
             a->setDuration(0.5f);
             fired.push_back(a);
         }
     } else {
         state = 0;
         if (ParticleSystemQuad* a =
-                replaceBurst(burstA, "Particle/parEndHard.plist", "Particle/Normal/1.png")) {
+                replaceBurst(burstA_, "Particle/parEndHard.plist", "Particle/Normal/1.png")) {
             a->setEmissionRate(50.f);
             a->setBlendAdditive(false);
             a->setStartSpin(250.f);
@@ -594,7 +594,7 @@ void BallEndGame::firePopper(int& state, const Vec2& at, const char* doubleTextu
             a->setDuration(0.5f);
             fired.push_back(a);
         }
-        if (ParticleSystemQuad* b = replaceBurst(burstB, "Particle/parEndHard.plist", doubleTexture)) {
+        if (ParticleSystemQuad* b = replaceBurst(burstB_, "Particle/parEndHard.plist", doubleTexture)) {
             b->setEmissionRate(50.f);
             b->setDuration(0.5f);
             fired.push_back(b);

@@ -41,13 +41,13 @@ public:
     void parEndHardPhai();
     void update(float dt) override;
 
-    [[nodiscard]] const std::vector<engine::RefPtr<engine::Sprite>>& getBalls() const { return balls; }
+    [[nodiscard]] const std::vector<engine::RefPtr<engine::Sprite>>& getBalls() const { return balls_; }
     [[nodiscard]] const std::vector<engine::RefPtr<engine::Sprite>>& getBallPictures() const {
-        return ballPictures;
+        return ballPictures_;
     }
-    [[nodiscard]] int getEffectTapCount() const { return effectTapCount; }
-    [[nodiscard]] engine::ParticleSystemQuad* getBurstA() const { return burstA.get(); }
-    [[nodiscard]] engine::ParticleSystemQuad* getBurstB() const { return burstB.get(); }
+    [[nodiscard]] int getEffectTapCount() const { return effectTapCount_; }
+    [[nodiscard]] engine::ParticleSystemQuad* getBurstA() const { return burstA_.get(); }
+    [[nodiscard]] engine::ParticleSystemQuad* getBurstB() const { return burstB_.get(); }
     // Button heights by the screen's shape: y of the effect buttons.
     [[nodiscard]] static float effectButtonHeight(float width, float height);
     // How many balls a screen of this shape gets, from one draw of rand().
@@ -82,37 +82,37 @@ private:
     void addBurst(engine::ParticleSystemQuad* burst, engine::Node* parent = nullptr);
     [[nodiscard]] engine::Vec2 screenVariance() const;
 
-    float w = 0.f;
-    float h = 0.f;
-    engine::Vec2 origin;
+    float w_ = 0.f;
+    float h_ = 0.f;
+    engine::Vec2 origin_;
     // Ball variant
-    int numberOfBalls = 0;
-    int floorHeight = 0;
-    float density = 0.5f;
-    std::vector<std::string> ballPictureNames;
+    int numberOfBalls_ = 0;
+    int floorHeight_ = 0;
+    float density_ = 0.5f;
+    std::vector<std::string> ballPictureNames_;
     // Kept here as well: a popped ball leaves the layer while its picture still follows it.
-    std::vector<engine::RefPtr<engine::Sprite>> balls;
-    std::vector<engine::RefPtr<engine::Sprite>> ballPictures;
-    std::unordered_set<const engine::Sprite*> poppedBalls;
-    bool followBalls = false;
-    engine::RefPtr<engine::ParticleSystemQuad> starBurst;
+    std::vector<engine::RefPtr<engine::Sprite>> balls_;
+    std::vector<engine::RefPtr<engine::Sprite>> ballPictures_;
+    std::unordered_set<const engine::Sprite*> poppedBalls_;
+    bool followBalls_ = false;
+    engine::RefPtr<engine::ParticleSystemQuad> starBurst_;
     // Effect variant
-    std::vector<engine::MenuItemImage*> effectItems;
-    std::vector<engine::Sprite*> frameSources;
-    int visibleWidth = 0;
-    int visibleHeight = 0;
-    int effectTapCount = 0;
-    int starState = 0;
-    int butterflyState = 0;
-    int heartState = 0;
-    int lastColour = 0;
+    std::vector<engine::MenuItemImage*> effectItems_;
+    std::vector<engine::Sprite*> frameSources_;
+    int visibleWidth_ = 0;
+    int visibleHeight_ = 0;
+    int effectTapCount_ = 0;
+    int starState_ = 0;
+    int butterflyState_ = 0;
+    int heartState_ = 0;
+    int lastColour_ = 0;
     // Popper variant
-    engine::Sprite* leftPopper = nullptr;
-    engine::Sprite* rightPopper = nullptr;
-    int leftState = 1;
-    int rightState = 1;
-    int popperSound = -1;
+    engine::Sprite* leftPopper_ = nullptr;
+    engine::Sprite* rightPopper_ = nullptr;
+    int leftState_ = 1;
+    int rightState_ = 1;
+    int popperSound_ = -1;
     // Shared by the effect and popper variants
-    engine::RefPtr<engine::ParticleSystemQuad> burstA;
-    engine::RefPtr<engine::ParticleSystemQuad> burstB;
+    engine::RefPtr<engine::ParticleSystemQuad> burstA_;
+    engine::RefPtr<engine::ParticleSystemQuad> burstB_;
 };

@@ -139,8 +139,8 @@ bool EasyMode::init() {
         return false;
     setKeyboardEnabled(true);
     const engine::Size visible = Director::getInstance()->getVisibleSize();
-    w = visible.width;
-    h = visible.height;
+    w_ = visible.width;
+    h_ = visible.height;
     engine::Random::seedCRandFromClock();
     addMenuButton();
     addStarBackground();
@@ -152,17 +152,17 @@ bool EasyMode::init() {
 }
 
 void EasyMode::addMenuButton() {
-    menuButton = PuzzleButtons::addMenuButton(this, w, h, [this] { imageHomeButton(); });
+    menuButton_ = PuzzleButtons::addMenuButton(this, w_, h_, [this] { imageHomeButton(); });
 }
 
 void EasyMode::addStarBackground() {
-    starBackground = engine::ParticleSystemQuad::create("Particle/StarBgParticle.plist");
-    if (!starBackground)
+    starBackground_ = engine::ParticleSystemQuad::create("Particle/StarBgParticle.plist");
+    if (!starBackground_)
         return;
-    starBackground->setStartSize(kSparkleStartSize);
-    starBackground->setEndSize(kSparkleEndSize);
-    starBackground->setPosition(Vec2(w / 2.f, h / 2.f));
-    addChild(starBackground, kStarBackgroundZ);
+    starBackground_->setStartSize(kSparkleStartSize);
+    starBackground_->setEndSize(kSparkleEndSize);
+    starBackground_->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
+    addChild(starBackground_, kStarBackgroundZ);
 }
 
 void EasyMode::addEndTimerMarkers() {
@@ -171,7 +171,7 @@ void EasyMode::addEndTimerMarkers() {
         marker->setPosition(layerCentre());
         marker->setVisible(false);
         addChild(marker, 0);
-        endTimerMarkers.push_back(marker);
+        endTimerMarkers_.push_back(marker);
     }
 }
 
@@ -181,8 +181,8 @@ Vec2 EasyMode::layerCentre() const {
 }
 
 void EasyMode::guide() {
-    AudioManager::getInstance()->guide(SettingsKeys::kGuideEasy, correctPiece->getPosition(),
-                                       silhouette->getPosition(), correctPiece, silhouette, this, 0.f);
+    AudioManager::getInstance()->guide(SettingsKeys::kGuideEasy, correctPiece_->getPosition(),
+                                       silhouette_->getPosition(), correctPiece_, silhouette_, this, 0.f);
 }
 
 // --- The board ----------------------------------------------------------------------------------------
@@ -194,58 +194,58 @@ int EasyMode::choosePicture() {
 }
 
 void EasyMode::randomSprite() {
-    chosenIndex = choosePicture();
-    const std::string& chosenName = pieceNames()[static_cast<size_t>(chosenIndex)];
+    chosenIndex_ = choosePicture();
+    const std::string& chosenName = pieceNames()[static_cast<size_t>(chosenIndex_)];
     const std::string backgroundName = backgroundOf(chosenName);
     engine::log("BG_____________%s", backgroundName.c_str());
     addBackground(backgroundName);
     for (int i = 0; i < kCandidateCount; ++i) {
         Sprite* marker = Sprite::create("cham.png");
         addChild(marker, 0);
-        targetMarkers.push_back(marker);
+        targetMarkers_.push_back(marker);
         Sprite* frame = Sprite::create("EasyMode/choose_bg.png");
         addChild(frame, kFrameZ);
-        frames.push_back(frame);
+        frames_.push_back(frame);
     }
     addCorrectPiece(chosenName);
     addDistractors();
     addDropShadows();
-    targetMarkers[0]->setPosition(Vec2(w / 2.f, h / 2.f));
-    silhouette->setPosition(Vec2(w / 2.f, h / 2.f));
-    for (Sprite* frame : frames)
+    targetMarkers_[0]->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
+    silhouette_->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
+    for (Sprite* frame : frames_)
         frame->setScale(1.f);
-    for (Sprite* piece : pieces)
+    for (Sprite* piece : pieces_)
         piece->setScale(kWaitingScale);
-    frameSpacing = frameSpacingFactor(w, h);
+    frameSpacing_ = frameSpacingFactor(w_, h_);
     placeFrames();
     placePieces();
     touchEvent();
-    savedPieces = pieces;
-    savedTargetMarkers = targetMarkers;
-    savedHomeFrames = homeFrames;
+    savedPieces_ = pieces_;
+    savedTargetMarkers_ = targetMarkers_;
+    savedHomeFrames_ = homeFrames_;
 }
 
 void EasyMode::addBackground(const std::string& backgroundName) {
-    background = Sprite::create("Background/Easy/" + backgroundName + ".png");
-    background->setAnchorPoint(Vec2(0.5f, 0.5f));
-    background->setPosition(Vec2(w / 2.f, h / 2.f));
-    const engine::Size size = background->getContentSize();
+    background_ = Sprite::create("Background/Easy/" + backgroundName + ".png");
+    background_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    background_->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
+    const engine::Size size = background_->getContentSize();
     if (size.width > 0.f && size.height > 0.f)
-        background->setScale(w / size.width, h / size.height);
-    addChild(background, kBackgroundZ);
+        background_->setScale(w_ / size.width, h_ / size.height);
+    addChild(background_, kBackgroundZ);
 }
 
 void EasyMode::addCorrectPiece(const std::string& name) {
-    correctPiece = pieceSprite(name);
-    silhouette = Sprite::create("EasyMode/" + name + "_sd.png");
-    usedIndexes.push_back(chosenIndex);
-    pieces.push_back(correctPiece);
-    addChild(correctPiece, kPieceZ);
+    correctPiece_ = pieceSprite(name);
+    silhouette_ = Sprite::create("EasyMode/" + name + "_sd.png");
+    usedIndexes_.push_back(chosenIndex_);
+    pieces_.push_back(correctPiece_);
+    addChild(correctPiece_, kPieceZ);
     // Only the correct piece's marker lies on screen, so only it can be hit.
-    for (size_t i = 1; i < targetMarkers.size(); ++i)
-        targetMarkers[i]->setPosition(Vec2(kUnreachableWidths * w, h / 2.f));
-    silhouette->setTag(kSilhouetteTag);
-    addChild(silhouette, kSilhouetteZ);
+    for (size_t i = 1; i < targetMarkers_.size(); ++i)
+        targetMarkers_[i]->setPosition(Vec2(kUnreachableWidths * w_, h_ / 2.f));
+    silhouette_->setTag(kSilhouetteTag);
+    addChild(silhouette_, kSilhouetteZ);
 }
 
 void EasyMode::addDistractors() {
@@ -254,33 +254,33 @@ void EasyMode::addDistractors() {
         bool clash = true;
         while (clash) {
             clash = false;
-            for (const int used : usedIndexes) {
+            for (const int used : usedIndexes_) {
                 if (drawn == used) {
                     drawn = std::rand() % kPieceCount;
                     clash = true;
                 }
             }
         }
-        usedIndexes.push_back(drawn);
+        usedIndexes_.push_back(drawn);
         Sprite* piece = pieceSprite(pieceNames()[static_cast<size_t>(drawn)]);
-        pieces.push_back(piece);
+        pieces_.push_back(piece);
         addChild(piece, kPieceZ);
     }
 }
 
 void EasyMode::addDropShadows() {
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        Sprite* piece = pieces[i];
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        Sprite* piece = pieces_[i];
         piece->setTag(static_cast<int>(i));
-        dropShadows.push_back(DropShadow::addTo(piece, static_cast<int>(i)));
+        dropShadows_.push_back(DropShadow::addTo(piece, static_cast<int>(i)));
     }
 }
 
 void EasyMode::placeFrames() {
-    const float offsets[] = {kFrameStep * frameSpacing, 0.f, -kFrameStep * frameSpacing};
-    for (size_t k = 0; k < frames.size(); ++k)
-        frames[k]->setPosition(
-            Vec2(frames[k]->getContentSize().width / 2.f + kFrameMargin, h / 2.f + offsets[k]));
+    const float offsets[] = {kFrameStep * frameSpacing_, 0.f, -kFrameStep * frameSpacing_};
+    for (size_t k = 0; k < frames_.size(); ++k)
+        frames_[k]->setPosition(
+            Vec2(frames_[k]->getContentSize().width / 2.f + kFrameMargin, h_ / 2.f + offsets[k]));
 }
 
 void EasyMode::placePieces() {
@@ -302,10 +302,10 @@ void EasyMode::placePieces() {
                 break;
         }
     }
-    homeFrames.clear();
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        homeFrames.push_back(frames[static_cast<size_t>(frameOf[k])]);
-        pieces[k]->setPosition(homeFrames.back()->getPosition());
+    homeFrames_.clear();
+    for (size_t k = 0; k < pieces_.size(); ++k) {
+        homeFrames_.push_back(frames_[static_cast<size_t>(frameOf[k])]);
+        pieces_[k]->setPosition(homeFrames_.back()->getPosition());
     }
 }
 
@@ -323,7 +323,7 @@ void EasyMode::touchEvent() {
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
         onPieceTouchEnded(touch, static_cast<Sprite*>(event->getCurrentTarget()));
     };
-    for (Sprite* piece : pieces)
+    for (Sprite* piece : pieces_)
         dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), piece);
 }
 
@@ -335,8 +335,8 @@ bool EasyMode::onPieceTouchBegan(engine::Touch* touch, Sprite* piece) {
     piece->setLocalZOrder(kDraggedZ);
     piece->setScale(kHeldScale);
     const int tag = piece->getTag();
-    if (tag >= 0 && tag < static_cast<int>(dropShadows.size()))
-        dropShadows[static_cast<size_t>(tag)]->setVisible(false);
+    if (tag >= 0 && tag < static_cast<int>(dropShadows_.size()))
+        dropShadows_[static_cast<size_t>(tag)]->setVisible(false);
     return true;
 }
 
@@ -346,21 +346,21 @@ void EasyMode::onPieceTouchMoved(engine::Touch* touch, Sprite* piece) {
 }
 
 void EasyMode::onPieceTouchEnded(engine::Touch* touch, Sprite* piece) {
-    piece->setScale(h > kTallAfterDropHeight ? kTallWaitingScale : kWaitingScale);
-    for (Sprite* shadow : dropShadows)
+    piece->setScale(h_ > kTallAfterDropHeight ? kTallWaitingScale : kWaitingScale);
+    for (Sprite* shadow : dropShadows_)
         shadow->setVisible(true);
     const Vec2 location = touch->getLocation();
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const engine::Rect box = pieces[i]->getBoundingBox();
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const engine::Rect box = pieces_[i]->getBoundingBox();
         // Centred on the marker, like the silhouette: a drop is judged the same way in every direction.
-        const engine::Rect target = targetMarkers[i]->getBoundingBox();
-        engine::log("sprites.size(): %d", static_cast<int>(pieces.size()));
+        const engine::Rect target = targetMarkers_[i]->getBoundingBox();
+        engine::log("sprites.size(): %d", static_cast<int>(pieces_.size()));
         if (!box.containsPoint(location)) {
             engine::log("Not Touch in Shape_Off");
             continue;
         }
         piece->setLocalZOrder(kPieceZ);
-        pieces[i]->setAnchorPoint(Vec2(0.5f, 0.5f));
+        pieces_[i]->setAnchorPoint(Vec2(0.5f, 0.5f));
         if (!box.intersectsRect(target)) {
             AudioManager::playEffect("Music/fail.mp3");
             engine::log("Not collision");
@@ -373,35 +373,35 @@ void EasyMode::onPieceTouchEnded(engine::Touch* touch, Sprite* piece) {
 }
 
 void EasyMode::placeCorrectPiece(size_t index) {
-    ++placedCount;
+    ++placedCount_;
     AudioManager::guideEasy = false;
     AudioManager::playEffect("Music/magic1.mp3");
     AudioManager::playEffect("Music/magic6.mp3");
-    silhouette->setVisible(false);
-    Sprite* piece = pieces[index];
-    piece->setPosition(targetMarkers[index]->getPosition());
+    silhouette_->setVisible(false);
+    Sprite* piece = pieces_[index];
+    piece->setPosition(targetMarkers_[index]->getPosition());
     piece->setScale(kPlacedScale);
     dispatcher()->pauseEventListenersForTarget(piece);
     piece->stopAllActions();
-    effectSlot = engine::ParticleSystemQuad::create("Particle/AboutSparkle.plist");
-    if (effectSlot) {
-        effectSlot->setStartSize(kSparkleStartSize);
-        effectSlot->setEndSize(kSparkleEndSize);
-        effectSlot->setPosition(piece->getPosition());
-        addChild(effectSlot.get(), kSparkleZ);
+    effectSlot_ = engine::ParticleSystemQuad::create("Particle/AboutSparkle.plist");
+    if (effectSlot_) {
+        effectSlot_->setStartSize(kSparkleStartSize);
+        effectSlot_->setEndSize(kSparkleEndSize);
+        effectSlot_->setPosition(piece->getPosition());
+        addChild(effectSlot_.get(), kSparkleZ);
     }
-    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index));
-    targetMarkers.erase(targetMarkers.begin() + static_cast<std::ptrdiff_t>(index));
-    homeFrames.erase(homeFrames.begin() + static_cast<std::ptrdiff_t>(index));
-    engine::log("win : %d", placedCount);
+    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(index));
+    targetMarkers_.erase(targetMarkers_.begin() + static_cast<std::ptrdiff_t>(index));
+    homeFrames_.erase(homeFrames_.begin() + static_cast<std::ptrdiff_t>(index));
+    engine::log("win : %d", placedCount_);
     winGame();
 }
 
 void EasyMode::setPosByAction() {
-    for (size_t i = 0; i < pieces.size() && i < homeFrames.size(); ++i) {
-        pieces[i]->stopAllActions();
-        const Vec2 home = homeFrames[i]->getPosition() - pieces[i]->getPosition();
-        pieces[i]->runAction(
+    for (size_t i = 0; i < pieces_.size() && i < homeFrames_.size(); ++i) {
+        pieces_[i]->stopAllActions();
+        const Vec2 home = homeFrames_[i]->getPosition() - pieces_[i]->getPosition();
+        pieces_[i]->runAction(
             engine::EaseElasticOut::create(engine::MoveBy::create(kReturnSeconds, home), kElasticPeriod));
     }
 }
@@ -409,19 +409,19 @@ void EasyMode::setPosByAction() {
 // --- The win and the end buttons ----------------------------------------------------------------------
 
 void EasyMode::winGame() {
-    if (placedCount != 1)
+    if (placedCount_ != 1)
         return;
     if (!AudioManager::guideEasy)
-        AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideEasy, correctPiece, silhouette, this);
+        AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideEasy, correctPiece_, silhouette_, this);
     engine::log("CHIEN THANG");
-    finished = true;
-    for (Sprite* piece : pieces) {
+    finished_ = true;
+    for (Sprite* piece : pieces_) {
         dispatcher()->pauseEventListenersForTarget(piece);
         piece->setVisible(false);
     }
-    for (size_t k = 0; k < frames.size(); ++k) {
-        frames[k]->runAction(engine::FadeOut::create(kFrameFadeSeconds));
-        dropShadows[k]->setVisible(false);
+    for (size_t k = 0; k < frames_.size(); ++k) {
+        frames_[k]->runAction(engine::FadeOut::create(kFrameFadeSeconds));
+        dropShadows_[k]->setVisible(false);
     }
     BallEndGame* balls = BallEndGame::create();
     balls->setPosition(Vec2(0.f, 0.f));
@@ -430,40 +430,40 @@ void EasyMode::winGame() {
 }
 
 void EasyMode::update(float dt) {
-    if (zorvikManager)
-        zorvikManager->update(dt);
-    if (!finished)
+    if (zorvikManager_)
+        zorvikManager_->update(dt);
+    if (!finished_)
         return;
-    Sprite* marker = endTimerMarkers[kButtonTimer];
+    Sprite* marker = endTimerMarkers_[kButtonTimer];
     marker->setPositionX(marker->getPositionX() - kEndTimerSpeed * dt);
     if (marker->getPositionX() >= 0.f)
         return;
     marker->setPositionX(getBoundingBox().getMaxX() + marker->getContentSize().width / 2.f);
     controlEndGame();
-    nextButton->setVisible(true);
-    finished = false;
+    nextButton_->setVisible(true);
+    finished_ = false;
 }
 
 void EasyMode::controlEndGame() {
     const PuzzleButtons::EndButtons buttons =
-        PuzzleButtons::addEndButtons(this, w, h, kNextRestWidths * w, kReplayRestWidths * w, kElasticPeriod);
-    nextButton = buttons.next;
-    replayButton = buttons.replay;
+        PuzzleButtons::addEndButtons(this, w_, h_, kNextRestWidths * w_, kReplayRestWidths * w_, kElasticPeriod);
+    nextButton_ = buttons.next;
+    replayButton_ = buttons.replay;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         return onEndButtonTouchBegan(touch, event->getCurrentTarget());
     };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, nextButton);
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), replayButton);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, nextButton_);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), replayButton_);
 }
 
 bool EasyMode::onEndButtonTouchBegan(engine::Touch* touch, engine::Node* button) {
     const engine::Size size = button->getContentSize();
-    if (!buttonGate || !engine::Rect(0.f, 0.f, size.width, size.height)
+    if (!buttonGate_ || !engine::Rect(0.f, 0.f, size.width, size.height)
                             .containsPoint(button->convertToNodeSpace(touch->getLocation())))
         return false;
-    buttonGate = false;
+    buttonGate_ = false;
     if (button->getTag() == kReplayButtonTag)
         imagePlayAgain();
     else if (button->getTag() == kNextButtonTag)
@@ -474,9 +474,9 @@ bool EasyMode::onEndButtonTouchBegan(engine::Touch* touch, engine::Node* button)
 // --- Leaving ------------------------------------------------------------------------------------------
 
 void EasyMode::imageHomeButton() {
-    if (!buttonGate)
+    if (!buttonGate_)
         return;
-    buttonGate = false;
+    buttonGate_ = false;
     AudioManager::playEffect("Music/click.mp3");
     requestInterstitial(true, "ads_easy_to_home");
 }
@@ -505,41 +505,41 @@ void EasyMode::onKeyReleased(engine::EventKeyboard::KeyCode /*key*/, engine::Eve
 // --- Replay -------------------------------------------------------------------------------------------
 
 void EasyMode::imagePlayAgain() {
-    buttonGate = true;
+    buttonGate_ = true;
     AudioManager::playEffect("Music/click.mp3");
     scheduleUpdate();
-    if (effectSlot && effectSlot->getParent())
-        effectSlot->removeFromParent();
-    placedCount = 0;
-    finished = false;
-    for (Sprite** button : {&replayButton, &nextButton}) {
+    if (effectSlot_ && effectSlot_->getParent())
+        effectSlot_->removeFromParent();
+    placedCount_ = 0;
+    finished_ = false;
+    for (Sprite** button : {&replayButton_, &nextButton_}) {
         if (*button)
             (*button)->removeFromParent();
         *button = nullptr;
     }
     removeChildByName(kBallGameName, true);
-    pieces = savedPieces;
-    targetMarkers = savedTargetMarkers;
-    homeFrames = savedHomeFrames;
-    for (size_t i = 0; i < pieces.size(); ++i)
+    pieces_ = savedPieces_;
+    targetMarkers_ = savedTargetMarkers_;
+    homeFrames_ = savedHomeFrames_;
+    for (size_t i = 0; i < pieces_.size(); ++i)
         restorePiece(i);
-    silhouette->setVisible(true);
-    for (Sprite* marker : endTimerMarkers)
+    silhouette_->setVisible(true);
+    for (Sprite* marker : endTimerMarkers_)
         marker->setPosition(layerCentre());
-    dispatcher()->removeEventListenersForTarget(silhouette);
+    dispatcher()->removeEventListenersForTarget(silhouette_);
 }
 
 void EasyMode::restorePiece(size_t index) {
-    Sprite* piece = pieces[index];
-    frames[index]->runAction(engine::FadeIn::create(kFrameFadeSeconds));
+    Sprite* piece = pieces_[index];
+    frames_[index]->runAction(engine::FadeIn::create(kFrameFadeSeconds));
     dispatcher()->resumeEventListenersForTarget(piece);
     piece->setVisible(true);
     // Reversed: the correct piece goes to the bottom frame, and springs back there after a miss.
-    homeFrames[index] = frames[frames.size() - 1 - index];
-    piece->runAction(engine::MoveTo::create(kReplayMoveSeconds, homeFrames[index]->getPosition()));
-    const bool tall = h > kTallAfterReplayHeight;
+    homeFrames_[index] = frames_[frames_.size() - 1 - index];
+    piece->runAction(engine::MoveTo::create(kReplayMoveSeconds, homeFrames_[index]->getPosition()));
+    const bool tall = h_ > kTallAfterReplayHeight;
     engine::log(tall ? "IPAD________________________________________SCALE"
                      : "IPHONE________________________________________SCALE");
     piece->runAction(engine::ScaleTo::create(kReplayMoveSeconds, tall ? kTallWaitingScale : kWaitingScale));
-    dropShadows[index]->setVisible(true);
+    dropShadows_[index]->setVisible(true);
 }

@@ -52,13 +52,13 @@ public:
     [[nodiscard]] static float frameSpacingFactor(float width, float height);
 
     // What tests and the automation look at.
-    [[nodiscard]] const std::vector<engine::Sprite*>& getPieces() const { return pieces; }
-    [[nodiscard]] const std::vector<engine::Sprite*>& getFrames() const { return frames; }
-    [[nodiscard]] engine::Sprite* getSilhouette() const { return silhouette; }
-    [[nodiscard]] engine::Sprite* getCorrectPiece() const { return correctPiece; }
-    [[nodiscard]] const std::vector<int>& getUsedIndexes() const { return usedIndexes; }
-    [[nodiscard]] bool isFinished() const { return finished; }
-    [[nodiscard]] int getPlacedCount() const { return placedCount; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getPieces() const { return pieces_; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getFrames() const { return frames_; }
+    [[nodiscard]] engine::Sprite* getSilhouette() const { return silhouette_; }
+    [[nodiscard]] engine::Sprite* getCorrectPiece() const { return correctPiece_; }
+    [[nodiscard]] const std::vector<int>& getUsedIndexes() const { return usedIndexes_; }
+    [[nodiscard]] bool isFinished() const { return finished_; }
+    [[nodiscard]] int getPlacedCount() const { return placedCount_; }
 
 protected:
     EasyMode() = default;
@@ -85,30 +85,30 @@ private:
     void restorePiece(size_t index);
     [[nodiscard]] engine::Vec2 layerCentre() const;
 
-    float w = 0.f;
-    float h = 0.f;
-    int chosenIndex = 0;
-    std::vector<int> usedIndexes;
-    engine::Sprite* background = nullptr;
-    engine::Sprite* silhouette = nullptr;
-    engine::Sprite* correctPiece = nullptr;
-    std::vector<engine::Sprite*> pieces;
-    std::vector<engine::Sprite*> targetMarkers;
-    std::vector<engine::Sprite*> frames;
-    std::vector<engine::Sprite*> dropShadows;
+    float w_ = 0.f;
+    float h_ = 0.f;
+    int chosenIndex_ = 0;
+    std::vector<int> usedIndexes_;
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* silhouette_ = nullptr;
+    engine::Sprite* correctPiece_ = nullptr;
+    std::vector<engine::Sprite*> pieces_;
+    std::vector<engine::Sprite*> targetMarkers_;
+    std::vector<engine::Sprite*> frames_;
+    std::vector<engine::Sprite*> dropShadows_;
     // The frame each loose piece waits in, index-aligned with the pieces: a miss sends it back there.
-    std::vector<engine::Sprite*> homeFrames;
-    std::vector<engine::Sprite*> savedPieces;
-    std::vector<engine::Sprite*> savedTargetMarkers;
-    std::vector<engine::Sprite*> savedHomeFrames;
-    float frameSpacing = 1.f;
-    int placedCount = 0;
-    bool finished = false;
-    bool buttonGate = true;
-    std::vector<engine::Sprite*> endTimerMarkers;
-    engine::RefPtr<engine::ParticleSystemQuad> effectSlot;
-    engine::Button* menuButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* replayButton = nullptr;
-    engine::ParticleSystemQuad* starBackground = nullptr;
+    std::vector<engine::Sprite*> homeFrames_;
+    std::vector<engine::Sprite*> savedPieces_;
+    std::vector<engine::Sprite*> savedTargetMarkers_;
+    std::vector<engine::Sprite*> savedHomeFrames_;
+    float frameSpacing_ = 1.f;
+    int placedCount_ = 0;
+    bool finished_ = false;
+    bool buttonGate_ = true;
+    std::vector<engine::Sprite*> endTimerMarkers_;
+    engine::RefPtr<engine::ParticleSystemQuad> effectSlot_;
+    engine::Button* menuButton_ = nullptr;
+    engine::Sprite* nextButton_ = nullptr;
+    engine::Sprite* replayButton_ = nullptr;
+    engine::ParticleSystemQuad* starBackground_ = nullptr;
 };

@@ -170,51 +170,51 @@ bool MainScene::init() {
         return false;
     engine::Random::seedCRandFromClock();
     const engine::Size visible = Director::getInstance()->getVisibleSize();
-    w = visible.width;
-    h = visible.height;
-    engine::log("width:%f, height:%f", w, h);
+    w_ = visible.width;
+    h_ = visible.height;
+    engine::log("width:%f, height:%f", w_, h_);
     addContentLayer();
     addBottomBar();
-    menuButton = PuzzleButtons::addMenuButton(this, w, h, [this] { imageHomeButton(); });
+    menuButton_ = PuzzleButtons::addMenuButton(this, w_, h_, [this] { imageHomeButton(); });
     randomSprite();
-    endTimerMarker = Sprite::create("cham.png");
-    endTimerMarker->setPosition(Vec2(w, 0.f));
-    endTimerMarker->setVisible(false);
-    contentLayer->addChild(endTimerMarker);
+    endTimerMarker_ = Sprite::create("cham.png");
+    endTimerMarker_->setPosition(Vec2(w_, 0.f));
+    endTimerMarker_->setVisible(false);
+    contentLayer_->addChild(endTimerMarker_);
     guide();
     initAdsScene();
     return true;
 }
 
 void MainScene::addContentLayer() {
-    contentLayer = engine::Layer::create();
-    contentLayer->setPosition(Vec2(0.f, 0.f));
-    contentLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
-    addChild(contentLayer);
+    contentLayer_ = engine::Layer::create();
+    contentLayer_->setPosition(Vec2(0.f, 0.f));
+    contentLayer_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    addChild(contentLayer_);
     // Short, wide screens: the picture slides down so the silhouettes stay clear of the top edge.
-    if (shapeOf(w, h) < kWideShape)
-        contentLayer->setPosition(Vec2(0.f, -kWideScreenDrop));
+    if (shapeOf(w_, h_) < kWideShape)
+        contentLayer_->setPosition(Vec2(0.f, -kWideScreenDrop));
 }
 
 void MainScene::addBottomBar() {
-    bottomBar = Sprite::create("NormalMode/bg_choose.png");
-    const engine::Size size = bottomBar->getContentSize();
-    bottomBar->setPosition(Vec2(w / 2.f, size.height / 2.f));
-    bottomBar->setScale(size.width > 0.f ? w / size.width : 1.f, 1.f);
-    bottomBar->setAnchorPoint(Vec2(0.5f, 0.5f));
-    contentLayer->addChild(bottomBar, kBarZ);
+    bottomBar_ = Sprite::create("NormalMode/bg_choose.png");
+    const engine::Size size = bottomBar_->getContentSize();
+    bottomBar_->setPosition(Vec2(w_ / 2.f, size.height / 2.f));
+    bottomBar_->setScale(size.width > 0.f ? w_ / size.width : 1.f, 1.f);
+    bottomBar_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    contentLayer_->addChild(bottomBar_, kBarZ);
 }
 
 void MainScene::guide() {
-    if (pieces.empty() || silhouettes.empty())
+    if (pieces_.empty() || silhouettes_.empty())
         return;
     // The hand lives in this layer, the pieces in the content layer, which slides down on wide screens.
-    AudioManager::getInstance()->guide(SettingsKeys::kGuideNormal, inThisLayer(pieces[0]),
-                                       inThisLayer(silhouettes[0]), pieces[0], silhouettes[0], this, 0.f);
+    AudioManager::getInstance()->guide(SettingsKeys::kGuideNormal, inThisLayer(pieces_[0]),
+                                       inThisLayer(silhouettes_[0]), pieces_[0], silhouettes_[0], this, 0.f);
 }
 
 Vec2 MainScene::inThisLayer(const engine::Node* contentNode) const {
-    return convertToNodeSpace(contentLayer->convertToWorldSpace(contentNode->getPosition()));
+    return convertToNodeSpace(contentLayer_->convertToWorldSpace(contentNode->getPosition()));
 }
 
 void MainScene::randomSprite() {
@@ -231,11 +231,11 @@ void MainScene::randomSprite() {
     }
     if (position < 0 || position >= kPictureCount)
         position = 0;
-    pictureIndex = bag[static_cast<size_t>(position)];
-    tripleChoice = std::rand() % kTripleChoices;
-    triple = pieceTriple(pictureIndex, tripleChoice);
+    pictureIndex_ = bag[static_cast<size_t>(position)];
+    tripleChoice_ = std::rand() % kTripleChoices;
+    triple_ = pieceTriple(pictureIndex_, tripleChoice_);
     for (int j = 0; j < kPiecesPerBoard; ++j)
-        addPiece(j, triple[static_cast<size_t>(j)]);
+        addPiece(j, triple_[static_cast<size_t>(j)]);
     addBackground();
     placeByHeights();
     if (++position >= kPictureCount) {
@@ -248,59 +248,59 @@ void MainScene::addPiece(int index, const std::string& name) {
     Sprite* piece = GameUtils::frameSprite(name + ".png");
     Sprite* silhouette = Sprite::create("EasyMode/" + name + "_sd.png");
     for (Sprite* sprite : {piece, silhouette}) {
-        sprite->setTag(pictureIndex);
+        sprite->setTag(pictureIndex_);
         sprite->setName(name);
     }
-    contentLayer->addChild(silhouette, kSilhouetteZ);
-    contentLayer->addChild(piece, kPieceZ);
+    contentLayer_->addChild(silhouette, kSilhouetteZ);
+    contentLayer_->addChild(piece, kPieceZ);
     piece->setScale(kWaitingScale);
     silhouette->setScale(kHeldScale);
     Sprite* marker = Sprite::create("cham.png");
-    contentLayer->addChild(marker, 0);
-    pieces.push_back(piece);
-    silhouettes.push_back(silhouette);
-    homeMarkers.push_back(marker);
-    dropShadows.push_back(DropShadow::addTo(piece, index));
+    contentLayer_->addChild(marker, 0);
+    pieces_.push_back(piece);
+    silhouettes_.push_back(silhouette);
+    homeMarkers_.push_back(marker);
+    dropShadows_.push_back(DropShadow::addTo(piece, index));
     touchEvent(piece);
 }
 
 void MainScene::addBackground() {
-    background = Sprite::create("Background/Normal/" + pictureName(pictureIndex) + ".png");
-    background->setPosition(Vec2(w / 2.f, kBackgroundHeightFraction * h));
-    background->setScale(1.f, kBackgroundScaleY);
-    contentLayer->addChild(background);
+    background_ = Sprite::create("Background/Normal/" + pictureName(pictureIndex_) + ".png");
+    background_->setPosition(Vec2(w_ / 2.f, kBackgroundHeightFraction * h_));
+    background_->setScale(1.f, kBackgroundScaleY);
+    contentLayer_->addChild(background_);
 }
 
 void MainScene::placeByHeights() {
-    const double shape = shapeOf(w, h);
-    silhouetteFactor = silhouetteHeightFactor(w, h);
-    if (h > kTallHeight) {
-        if (pictureIndex == kTallStretchedPicture)
-            background->setScaleY(kTallStretchedScaleY);
+    const double shape = shapeOf(w_, h_);
+    silhouetteFactor_ = silhouetteHeightFactor(w_, h_);
+    if (h_ > kTallHeight) {
+        if (pictureIndex_ == kTallStretchedPicture)
+            background_->setScaleY(kTallStretchedScaleY);
     } else {
-        engine::log(silhouetteFactor == kFourThreeSilhouetteFactor ? "Pos_off: Iphone4" : "Pos_off: Iphone6");
+        engine::log(silhouetteFactor_ == kFourThreeSilhouetteFactor ? "Pos_off: Iphone4" : "Pos_off: Iphone6");
     }
-    waitingFactor = waitingHeightFactor(w, h);
+    waitingFactor_ = waitingHeightFactor(w_, h_);
     if (shape > kSquarishShape) {
-        bottomBar->setScaleY(kSquarishBarScaleY);
+        bottomBar_->setScaleY(kSquarishBarScaleY);
         engine::log("ti le Iphone4");
     } else {
-        bottomBar->setScaleY(kBarScaleY);
+        bottomBar_->setScaleY(kBarScaleY);
         engine::log(shape > kSixteenNineLow && shape < kSixteenNineHigh ? "ti le Iphone5" : "ti le Iphone6");
     }
     engine::Random::seedCRandFromClock();
-    layoutVariant = std::rand() % kLayoutVariants;
-    const float barHeight = bottomBar->getContentSize().height;
-    waitingHeight = barHeight / waitingFactor;
-    silhouetteHeight = barHeight * silhouetteFactor;
-    for (size_t j = 0; j < pieces.size(); ++j) {
-        pieces[j]->setPosition(Vec2(kWaitingX[layoutVariant][j], waitingHeight));
-        silhouettes[j]->setPosition(Vec2(kSilhouetteX[j], silhouetteHeight));
-        homeMarkers[j]->setPosition(pieces[j]->getPosition());
+    layoutVariant_ = std::rand() % kLayoutVariants;
+    const float barHeight = bottomBar_->getContentSize().height;
+    waitingHeight_ = barHeight / waitingFactor_;
+    silhouetteHeight_ = barHeight * silhouetteFactor_;
+    for (size_t j = 0; j < pieces_.size(); ++j) {
+        pieces_[j]->setPosition(Vec2(kWaitingX[layoutVariant_][j], waitingHeight_));
+        silhouettes_[j]->setPosition(Vec2(kSilhouetteX[j], silhouetteHeight_));
+        homeMarkers_[j]->setPosition(pieces_[j]->getPosition());
     }
-    savedPieces = pieces;
-    savedSilhouettes = silhouettes;
-    savedDropShadows = dropShadows;
+    savedPieces_ = pieces_;
+    savedSilhouettes_ = silhouettes_;
+    savedDropShadows_ = dropShadows_;
 }
 
 // --- Dragging -----------------------------------------------------------------------------------------
@@ -322,12 +322,12 @@ void MainScene::touchEvent(Sprite* piece) {
 }
 
 bool MainScene::onPieceTouchBegan(engine::Touch* touch, Sprite* piece) {
-    if (!dragGate || !PuzzleButtons::touchInside(touch, piece))
+    if (!dragGate_ || !PuzzleButtons::touchInside(touch, piece))
         return false;
     piece->setScale(kHeldScale);
     piece->setLocalZOrder(kDraggedZ);
     // One piece at a time.
-    for (Sprite* other : pieces)
+    for (Sprite* other : pieces_)
         dispatcher()->pauseEventListenersForTarget(other);
     dispatcher()->resumeEventListenersForTarget(piece);
     return true;
@@ -336,14 +336,14 @@ bool MainScene::onPieceTouchBegan(engine::Touch* touch, Sprite* piece) {
 void MainScene::onPieceTouchEnded(Sprite* piece) {
     piece->setLocalZOrder(kPieceZ);
     piece->setScale(kWaitingScale);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (nodeIntersectsNode(pieces[i], silhouettes[i])) {
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        if (nodeIntersectsNode(pieces_[i], silhouettes_[i])) {
             placeRightDrop(i);
             break;
         }
     }
     setPosByAction();
-    for (Sprite* shadow : dropShadows)
+    for (Sprite* shadow : dropShadows_)
         shadow->setVisible(true);
     resumeRemainingPieces();
 }
@@ -351,11 +351,11 @@ void MainScene::onPieceTouchEnded(Sprite* piece) {
 void MainScene::placeRightDrop(size_t index) {
     AudioManager::playEffect("Music/magic1.mp3");
     AudioManager::playEffect("Music/magic6.mp3");
-    if (placedCount++ == 0)
-        AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideNormal, savedPieces[0],
-                                                 savedSilhouettes[0], this);
-    Sprite* piece = pieces[index];
-    Sprite* silhouette = silhouettes[index];
+    if (placedCount_++ == 0)
+        AudioManager::getInstance()->destoyGuide(SettingsKeys::kGuideNormal, savedPieces_[0],
+                                                 savedSilhouettes_[0], this);
+    Sprite* piece = pieces_[index];
+    Sprite* silhouette = silhouettes_[index];
     silhouette->setVisible(false);
     piece->setAnchorPoint(Vec2(0.5f, 0.5f));
     piece->setScale(kHeldScale);
@@ -363,45 +363,45 @@ void MainScene::placeRightDrop(size_t index) {
     dispatcher()->pauseEventListenersForTarget(piece);
     piece->runAction(engine::Sequence::create(engine::DelayTime::create(kWinCheckDelay),
                                               engine::CallFunc::create([this] { winGame(); })));
-    dropShadows[index]->setVisible(false);
-    if (effectSlot && effectSlot->getParent())
-        effectSlot->removeFromParent();
-    effectSlot = engine::ParticleSystemQuad::create("Particle/starParticle.plist");
-    if (effectSlot) {
-        effectSlot->setDuration(kSparkleSeconds);
+    dropShadows_[index]->setVisible(false);
+    if (effectSlot_ && effectSlot_->getParent())
+        effectSlot_->removeFromParent();
+    effectSlot_ = engine::ParticleSystemQuad::create("Particle/starParticle.plist");
+    if (effectSlot_) {
+        effectSlot_->setDuration(kSparkleSeconds);
         // In this layer, at the piece's content-layer position: above the piece where the content slid down.
-        effectSlot->setPosition(piece->getPosition());
-        addChild(effectSlot.get(), kSparkleZ);
+        effectSlot_->setPosition(piece->getPosition());
+        addChild(effectSlot_.get(), kSparkleZ);
     }
     engine::log("COLLISION!");
-    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index));
-    silhouettes.erase(silhouettes.begin() + static_cast<std::ptrdiff_t>(index));
-    dropShadows.erase(dropShadows.begin() + static_cast<std::ptrdiff_t>(index));
-    engine::log("win : %d", placedCount);
+    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(index));
+    silhouettes_.erase(silhouettes_.begin() + static_cast<std::ptrdiff_t>(index));
+    dropShadows_.erase(dropShadows_.begin() + static_cast<std::ptrdiff_t>(index));
+    engine::log("win : %d", placedCount_);
 }
 
 void MainScene::resumeRemainingPieces() {
-    for (Sprite* piece : pieces)
+    for (Sprite* piece : pieces_)
         dispatcher()->resumeEventListenersForTarget(piece);
 }
 
 float MainScene::gatheringX(size_t index, size_t looseCount) const {
     if (looseCount >= 3)
-        return homeMarkers[index]->getPositionX();
+        return homeMarkers_[index]->getPositionX();
     if (looseCount == 2)
-        return w / 3.f * static_cast<float>(2 - static_cast<int>(index));
-    return w / 2.f;
+        return w_ / 3.f * static_cast<float>(2 - static_cast<int>(index));
+    return w_ / 2.f;
 }
 
 void MainScene::setPosByAction() {
-    if (finished)
+    if (finished_)
         return;
     AudioManager::playEffect("Music/fail.mp3");
-    const size_t loose = pieces.size();
+    const size_t loose = pieces_.size();
     for (size_t i = 0; i < loose; ++i) {
-        pieces[i]->stopAllActions();
-        const Vec2 home(gatheringX(i, loose), waitingHeight);
-        pieces[i]->runAction(
+        pieces_[i]->stopAllActions();
+        const Vec2 home(gatheringX(i, loose), waitingHeight_);
+        pieces_[i]->runAction(
             engine::EaseElasticOut::create(engine::MoveTo::create(kReturnSeconds, home), kElasticPeriod));
     }
 }
@@ -410,14 +410,14 @@ void MainScene::setPosByAction() {
 
 void MainScene::winGame() {
     // Every right drop asks 0.3 s later; two quick drops both find the board full, and it wins once.
-    if (placedCount == 0 || placedCount % kPiecesPerBoard != 0 || placedCount == wonAtPlacedCount)
+    if (placedCount_ == 0 || placedCount_ % kPiecesPerBoard != 0 || placedCount_ == wonAtPlacedCount_)
         return;
-    wonAtPlacedCount = placedCount;
-    finished = true;
-    pieces = savedPieces;
-    silhouettes = savedSilhouettes;
-    dropShadows = savedDropShadows;
-    for (Sprite* shadow : dropShadows)
+    wonAtPlacedCount_ = placedCount_;
+    finished_ = true;
+    pieces_ = savedPieces_;
+    silhouettes_ = savedSilhouettes_;
+    dropShadows_ = savedDropShadows_;
+    for (Sprite* shadow : dropShadows_)
         shadow->setVisible(false);
     particleWin();
 }
@@ -426,41 +426,41 @@ void MainScene::particleWin() {
     BallEndGame* celebration = BallEndGame::create();
     celebration->setPosition(Vec2(0.f, 0.f));
     celebration->startNormal();
-    contentLayer->addChild(celebration, kBallGameZ, "ballEndGame");
+    contentLayer_->addChild(celebration, kBallGameZ, "ballEndGame");
 }
 
 void MainScene::update(float dt) {
-    if (zorvikManager)
-        zorvikManager->update(dt);
-    if (!finished)
+    if (zorvikManager_)
+        zorvikManager_->update(dt);
+    if (!finished_)
         return;
-    endTimerMarker->setPositionX(endTimerMarker->getPositionX() - kEndTimerSpeed * dt);
-    if (endTimerMarker->getPositionX() >= 0.f)
+    endTimerMarker_->setPositionX(endTimerMarker_->getPositionX() - kEndTimerSpeed * dt);
+    if (endTimerMarker_->getPositionX() >= 0.f)
         return;
-    endTimerMarker->setPositionX(getBoundingBox().getMaxX() + endTimerMarker->getContentSize().width / 2.f);
+    endTimerMarker_->setPositionX(getBoundingBox().getMaxX() + endTimerMarker_->getContentSize().width / 2.f);
     controlEndGame();
-    finished = false;
+    finished_ = false;
 }
 
 void MainScene::controlEndGame() {
-    dimOverlay = Sprite::create("NormalMode/shadow_bg.png");
-    const engine::Size size = dimOverlay->getContentSize();
+    dimOverlay_ = Sprite::create("NormalMode/shadow_bg.png");
+    const engine::Size size = dimOverlay_->getContentSize();
     if (size.width > 0.f && size.height > 0.f)
-        dimOverlay->setScale(w / size.width * kOverlayCover, h / size.height * kOverlayCover);
-    dimOverlay->setOpacity(kOverlayOpacity);
-    dimOverlay->setPosition(Vec2(w / 2.f, h / 2.f));
-    addChild(dimOverlay, kOverlayZ);
+        dimOverlay_->setScale(w_ / size.width * kOverlayCover, h_ / size.height * kOverlayCover);
+    dimOverlay_->setOpacity(kOverlayOpacity);
+    dimOverlay_->setPosition(Vec2(w_ / 2.f, h_ / 2.f));
+    addChild(dimOverlay_, kOverlayZ);
     const PuzzleButtons::EndButtons buttons = PuzzleButtons::addEndButtons(
-        this, w, h, kNextRestWidths * w, kReplayRestWidths * w, kEndButtonPeriod);
-    nextButton = buttons.next;
-    replayButton = buttons.replay;
+        this, w_, h_, kNextRestWidths * w_, kReplayRestWidths * w_, kEndButtonPeriod);
+    nextButton_ = buttons.next;
+    replayButton_ = buttons.replay;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         engine::Node* button = event->getCurrentTarget();
-        if (!buttonGate || !PuzzleButtons::touchInside(touch, button))
+        if (!buttonGate_ || !PuzzleButtons::touchInside(touch, button))
             return false;
-        buttonGate = false;
+        buttonGate_ = false;
         engine::log("Clicked END GAME BTN");
         if (button->getTag() == kReplayButtonTag)
             imagePlayAgain();
@@ -468,18 +468,18 @@ void MainScene::controlEndGame() {
             imageNextButton();
         return true;
     };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, nextButton);
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), replayButton);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, nextButton_);
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), replayButton_);
 }
 
 // --- Leaving ------------------------------------------------------------------------------------------
 
 void MainScene::imageHomeButton() {
-    if (!buttonGate)
+    if (!buttonGate_)
         return;
-    buttonGate = false;
+    buttonGate_ = false;
     AudioManager::playEffect("Music/click.mp3");
-    zorvikManager->setNumberOfPrincessPlayed(0);
+    zorvikManager_->setNumberOfPrincessPlayed(0);
     requestInterstitial(true, "ads_medium_to_home");
 }
 
@@ -502,42 +502,42 @@ void MainScene::onAdmobInterstitialEvent(engine::EventCustom* event) {
 }
 
 void MainScene::imagePlayAgain() {
-    buttonGate = true;
-    dragGate = false;
+    buttonGate_ = true;
+    dragGate_ = false;
     AudioManager::playEffect("Music/click.mp3");
-    finished = false;
-    for (Sprite** button : {&replayButton, &nextButton}) {
+    finished_ = false;
+    for (Sprite** button : {&replayButton_, &nextButton_}) {
         if (*button)
             (*button)->removeFromParent();
         *button = nullptr;
     }
     dimAway();
-    contentLayer->removeChildByName("ballEndGame", true);
-    engine::log("sprites_clone ::%d", static_cast<int>(savedPieces.size()));
-    engine::log("sprites ::%d", static_cast<int>(pieces.size()));
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        Sprite* piece = pieces[i];
+    contentLayer_->removeChildByName("ballEndGame", true);
+    engine::log("sprites_clone ::%d", static_cast<int>(savedPieces_.size()));
+    engine::log("sprites ::%d", static_cast<int>(pieces_.size()));
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        Sprite* piece = pieces_[i];
         piece->runAction(
-            engine::MoveTo::create(kReplayMoveSeconds, Vec2(homeMarkers[i]->getPositionX(), waitingHeight)));
+            engine::MoveTo::create(kReplayMoveSeconds, Vec2(homeMarkers_[i]->getPositionX(), waitingHeight_)));
         piece->setLocalZOrder(kSilhouetteZ);
-        silhouettes[i]->setVisible(true);
-        silhouettes[i]->setLocalZOrder(kSilhouetteZ);
+        silhouettes_[i]->setVisible(true);
+        silhouettes_[i]->setLocalZOrder(kSilhouetteZ);
         piece->runAction(engine::ScaleTo::create(kReplayMoveSeconds, kWaitingScale));
         dispatcher()->removeEventListenersForTarget(piece);
         touchEvent(piece);
-        dropShadows[i]->setVisible(true);
+        dropShadows_[i]->setVisible(true);
     }
 }
 
 void MainScene::dimAway() {
-    if (!dimOverlay) {
-        dragGate = true;
+    if (!dimOverlay_) {
+        dragGate_ = true;
         return;
     }
-    dimOverlay->stopAllActions();
-    dimOverlay->runAction(engine::Sequence::create(engine::ScaleTo::create(kDimAwaySeconds, kDimAwayScale),
-                                                   engine::MoveTo::create(0.f, Vec2(-w, -h))));
+    dimOverlay_->stopAllActions();
+    dimOverlay_->runAction(engine::Sequence::create(engine::ScaleTo::create(kDimAwaySeconds, kDimAwayScale),
+                                                   engine::MoveTo::create(0.f, Vec2(-w_, -h_))));
     // No piece can be picked up for the first second of the replayed level.
-    dimOverlay->runAction(engine::Sequence::create(engine::DelayTime::create(kReplayDragPause),
-                                                   engine::CallFunc::create([this] { dragGate = true; })));
+    dimOverlay_->runAction(engine::Sequence::create(engine::DelayTime::create(kReplayDragPause),
+                                                   engine::CallFunc::create([this] { dragGate_ = true; })));
 }

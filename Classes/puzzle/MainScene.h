@@ -51,17 +51,17 @@ public:
     [[nodiscard]] static float silhouetteHeightFactor(float width, float height);
     [[nodiscard]] static float waitingHeightFactor(float width, float height);
 
-    [[nodiscard]] engine::Layer* getContentLayer() const { return contentLayer; }
-    [[nodiscard]] const std::vector<engine::Sprite*>& getPieces() const { return pieces; }
-    [[nodiscard]] const std::vector<engine::Sprite*>& getSilhouettes() const { return silhouettes; }
-    [[nodiscard]] const std::vector<engine::Sprite*>& getHomeMarkers() const { return homeMarkers; }
-    [[nodiscard]] engine::Sprite* getBar() const { return bottomBar; }
-    [[nodiscard]] engine::Sprite* getBackground() const { return background; }
-    [[nodiscard]] engine::ParticleSystemQuad* getSparkle() const { return effectSlot.get(); }
-    [[nodiscard]] int getPlacedCount() const { return placedCount; }
-    [[nodiscard]] bool isFinished() const { return finished; }
-    [[nodiscard]] int getPictureIndex() const { return pictureIndex; }
-    [[nodiscard]] float getWaitingHeight() const { return waitingHeight; }
+    [[nodiscard]] engine::Layer* getContentLayer() const { return contentLayer_; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getPieces() const { return pieces_; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getSilhouettes() const { return silhouettes_; }
+    [[nodiscard]] const std::vector<engine::Sprite*>& getHomeMarkers() const { return homeMarkers_; }
+    [[nodiscard]] engine::Sprite* getBar() const { return bottomBar_; }
+    [[nodiscard]] engine::Sprite* getBackground() const { return background_; }
+    [[nodiscard]] engine::ParticleSystemQuad* getSparkle() const { return effectSlot_.get(); }
+    [[nodiscard]] int getPlacedCount() const { return placedCount_; }
+    [[nodiscard]] bool isFinished() const { return finished_; }
+    [[nodiscard]] int getPictureIndex() const { return pictureIndex_; }
+    [[nodiscard]] float getWaitingHeight() const { return waitingHeight_; }
 
 protected:
     MainScene() = default;
@@ -85,36 +85,36 @@ private:
     // A content-layer node's position in this layer's space.
     [[nodiscard]] engine::Vec2 inThisLayer(const engine::Node* contentNode) const;
 
-    float w = 0.f;
-    float h = 0.f;
-    engine::Layer* contentLayer = nullptr;
-    int pictureIndex = 0;
-    int layoutVariant = 0;
-    int tripleChoice = 0;
-    std::vector<std::string> triple;
-    std::vector<engine::Sprite*> pieces;
-    std::vector<engine::Sprite*> silhouettes;
-    std::vector<engine::Sprite*> homeMarkers;
-    std::vector<engine::Sprite*> dropShadows;
-    std::vector<engine::Sprite*> savedPieces;
-    std::vector<engine::Sprite*> savedSilhouettes;
-    std::vector<engine::Sprite*> savedDropShadows;
-    engine::Sprite* bottomBar = nullptr;
-    engine::Sprite* background = nullptr;
-    engine::Sprite* endTimerMarker = nullptr;
-    engine::Sprite* dimOverlay = nullptr;
-    engine::Button* menuButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* replayButton = nullptr;
-    engine::RefPtr<engine::ParticleSystemQuad> effectSlot;
-    int placedCount = 0;
+    float w_ = 0.f;
+    float h_ = 0.f;
+    engine::Layer* contentLayer_ = nullptr;
+    int pictureIndex_ = 0;
+    int layoutVariant_ = 0;
+    int tripleChoice_ = 0;
+    std::vector<std::string> triple_;
+    std::vector<engine::Sprite*> pieces_;
+    std::vector<engine::Sprite*> silhouettes_;
+    std::vector<engine::Sprite*> homeMarkers_;
+    std::vector<engine::Sprite*> dropShadows_;
+    std::vector<engine::Sprite*> savedPieces_;
+    std::vector<engine::Sprite*> savedSilhouettes_;
+    std::vector<engine::Sprite*> savedDropShadows_;
+    engine::Sprite* bottomBar_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* endTimerMarker_ = nullptr;
+    engine::Sprite* dimOverlay_ = nullptr;
+    engine::Button* menuButton_ = nullptr;
+    engine::Sprite* nextButton_ = nullptr;
+    engine::Sprite* replayButton_ = nullptr;
+    engine::RefPtr<engine::ParticleSystemQuad> effectSlot_;
+    int placedCount_ = 0;
     // The placed count at the last win: a board wins once, however many drops ask.
-    int wonAtPlacedCount = 0;
-    bool finished = false;
-    bool buttonGate = true;
-    bool dragGate = true;
-    float waitingFactor = 1.4f;
-    float silhouetteFactor = 1.5f;
-    float waitingHeight = 0.f;
-    float silhouetteHeight = 0.f;
+    int wonAtPlacedCount_ = 0;
+    bool finished_ = false;
+    bool buttonGate_ = true;
+    bool dragGate_ = true;
+    float waitingFactor_ = 1.4f;
+    float silhouetteFactor_ = 1.5f;
+    float waitingHeight_ = 0.f;
+    float silhouetteHeight_ = 0.f;
 };

@@ -39,18 +39,18 @@ void AdsScene::initAdsScene() {
     if (ads->getParent())
         ads->removeFromParentAndCleanup(false);
     addChild(ads);
-    zorvikManager = ZorvikManager::getInstance();
-    zorvikManager->initFirebase();
-    zorvikManager->setUpIOS();
+    zorvikManager_ = ZorvikManager::getInstance();
+    zorvikManager_->initFirebase();
+    zorvikManager_->setUpIOS();
     schedule([this](float seconds) { adsUpdate(seconds); }, kAdsUpdateInterval, kAdsUpdateKey);
     scheduleUpdate();
 }
 
 void AdsScene::onEnter() {
     Layer::onEnter();
-    interstitialListener = listenTo(GameEvents::kInterstitialOver, &AdsScene::onAdmobInterstitialEvent);
-    rewardedVideoListener = listenTo(GameEvents::kRewardedVideoOver, &AdsScene::onAdmobRewardedVideoEvent);
-    turnOffSoundListener = listenTo(GameEvents::kTurnOffSound, &AdsScene::onTurnOffSoundEvent);
+    interstitialListener_ = listenTo(GameEvents::kInterstitialOver, &AdsScene::onAdmobInterstitialEvent);
+    rewardedVideoListener_ = listenTo(GameEvents::kRewardedVideoOver, &AdsScene::onAdmobRewardedVideoEvent);
+    turnOffSoundListener_ = listenTo(GameEvents::kTurnOffSound, &AdsScene::onTurnOffSoundEvent);
 }
 
 void AdsScene::onExit() {
@@ -72,7 +72,7 @@ engine::EventListenerCustom* AdsScene::listenTo(const char* eventName,
 
 void AdsScene::removeListeners() {
     for (engine::EventListenerCustom** listener :
-         {&interstitialListener, &rewardedVideoListener, &turnOffSoundListener}) {
+         {&interstitialListener_, &rewardedVideoListener_, &turnOffSoundListener_}) {
         if (*listener)
             dispatcher()->removeEventListener(*listener);
         *listener = nullptr;
@@ -97,21 +97,21 @@ void AdsScene::turnOnSound() {
 }
 
 void AdsScene::adsUpdate(float seconds) {
-    if (zorvikManager)
-        zorvikManager->update(seconds);
+    if (zorvikManager_)
+        zorvikManager_->update(seconds);
 }
 
 void AdsScene::update(float /*dt*/) {}
 
 bool AdsScene::countNextPress(int interstitialEvery) {
-    const int played = zorvikManager->getNumberOfPrincessPlayed() + 1;
-    zorvikManager->setNumberOfPrincessPlayed(played);
+    const int played = zorvikManager_->getNumberOfPrincessPlayed() + 1;
+    zorvikManager_->setNumberOfPrincessPlayed(played);
     return interstitialEvery > 0 && played % interstitialEvery == 0;
 }
 
 void AdsScene::requestInterstitial(bool toSelection, const std::string& placement) {
     homeRequested = toSelection;
-    zorvikManager->showInterstial(placement);
+    zorvikManager_->showInterstial(placement);
 }
 
 void AdsScene::leaveForSelection() {

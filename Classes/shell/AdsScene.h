@@ -67,7 +67,7 @@ protected:
     static void replaceWithLevel(engine::Scene* level, float seconds);
     ~AdsScene() override;
 
-    ZorvikManager* zorvikManager = nullptr;
+    ZorvikManager* zorvikManager_ = nullptr;
 
 private:
     [[nodiscard]] static engine::Scene* createPhysicsScene(float gravityUp);
@@ -76,7 +76,7 @@ private:
                                           void (AdsScene::*handler)(engine::EventCustom*));
     void removeListeners();
 
-    engine::EventListenerCustom* interstitialListener = nullptr;
-    engine::EventListenerCustom* rewardedVideoListener = nullptr;
-    engine::EventListenerCustom* turnOffSoundListener = nullptr;
+    engine::EventListenerCustom* interstitialListener_ = nullptr;
+    engine::EventListenerCustom* rewardedVideoListener_ = nullptr;
+    engine::EventListenerCustom* turnOffSoundListener_ = nullptr;
 };

@@ -67,53 +67,53 @@ bool AudioManager::guideDone(const std::string& key) {
 void AudioManager::guide(const std::string& key, const engine::Vec2& from, const engine::Vec2& to,
                          engine::Node* pieceImage, engine::Node* targetImage, engine::Node* layer,
                          float delay) {
-    moveParticle = nullptr;
+    moveParticle_ = nullptr;
     if (guideDone(key) || !pieceImage || !targetImage || !layer)
         return;
-    savedZOrderA = pieceImage->getLocalZOrder();
-    savedZOrderB = targetImage->getLocalZOrder();
-    guideBackdrop = engine::Sprite::create();
-    guideBackdrop->setOpacity(150);
-    guideBackdrop->setTag(kGuideBackdropTag);
-    guideBackdrop->setPosition(to);
-    layer->addChild(guideBackdrop);
-    guideHand = engine::Sprite::create("Home/guide.png");
-    guideHand->setScale(0.01f);
-    guideHand->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    guideHand->setPosition(from);
-    guideHand->setTag(kGuideHandTag);
-    guideHand->setOpacity(0);
-    layer->addChild(guideHand);
+    savedZOrderA_ = pieceImage->getLocalZOrder();
+    savedZOrderB_ = targetImage->getLocalZOrder();
+    guideBackdrop_ = engine::Sprite::create();
+    guideBackdrop_->setOpacity(150);
+    guideBackdrop_->setTag(kGuideBackdropTag);
+    guideBackdrop_->setPosition(to);
+    layer->addChild(guideBackdrop_);
+    guideHand_ = engine::Sprite::create("Home/guide.png");
+    guideHand_->setScale(0.01f);
+    guideHand_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    guideHand_->setPosition(from);
+    guideHand_->setTag(kGuideHandTag);
+    guideHand_->setOpacity(0);
+    layer->addChild(guideHand_);
     // Under the dress-up boards the backdrop must not cover the doll.
-    guideBackdrop->setLocalZOrder(choosedHard || choosedHardest ? 0 : 999);
+    guideBackdrop_->setLocalZOrder(choosedHard || choosedHardest ? 0 : 999);
     pieceImage->setLocalZOrder(1001);
-    guideHand->setLocalZOrder(1002);
+    guideHand_->setLocalZOrder(1002);
     auto* stroke = engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
         engine::DelayTime::create(delay), engine::FadeIn::create(0.1f), engine::ScaleTo::create(0.2f, 0.8f),
         engine::DelayTime::create(1.f), engine::MoveTo::create(1.f, to),
         engine::CallFunc::create([this] { addParWhenMove(); }), engine::DelayTime::create(0.25f),
         engine::FadeOut::create(0.1f), engine::ScaleTo::create(0.01f, 0.01f),
         engine::MoveTo::create(0.1f, from)});
-    guideHand->runAction(engine::RepeatForever::create(stroke));
+    guideHand_->runAction(engine::RepeatForever::create(stroke));
 }
 
 void AudioManager::addParWhenMove() {
-    if (!guideHand)
+    if (!guideHand_)
         return;
-    if (guideHand->getNumberOfRunningActions() != 1) {
-        guideHand->removeChildByTag(kGuideParticleTag, true);
+    if (guideHand_->getNumberOfRunningActions() != 1) {
+        guideHand_->removeChildByTag(kGuideParticleTag, true);
         return;
     }
-    if (moveParticle && moveParticle->getParent())
-        moveParticle->removeFromParentAndCleanup(true);
-    moveParticle = engine::ParticleSystemQuad::create("Particle/parMove.plist");
-    if (!moveParticle)
+    if (moveParticle_ && moveParticle_->getParent())
+        moveParticle_->removeFromParentAndCleanup(true);
+    moveParticle_ = engine::ParticleSystemQuad::create("Particle/parMove.plist");
+    if (!moveParticle_)
         return;
-    moveParticle->setTag(kGuideParticleTag);
-    moveParticle->setColor(engine::Color3B::YELLOW);
-    const engine::Size size = guideHand->getContentSize();
-    moveParticle->setPosition(engine::Vec2(size.width / 2.f, size.height / 2.f));
-    guideHand->addChild(moveParticle, kGuideParticleTag);
+    moveParticle_->setTag(kGuideParticleTag);
+    moveParticle_->setColor(engine::Color3B::YELLOW);
+    const engine::Size size = guideHand_->getContentSize();
+    moveParticle_->setPosition(engine::Vec2(size.width / 2.f, size.height / 2.f));
+    guideHand_->addChild(moveParticle_, kGuideParticleTag);
 }
 
 void AudioManager::destoyGuide(const std::string& key, engine::Node* pieceImage, engine::Node* targetImage,
@@ -121,16 +121,16 @@ void AudioManager::destoyGuide(const std::string& key, engine::Node* pieceImage,
     if (guideDone(key))
         return;
     if (pieceImage)
-        pieceImage->setLocalZOrder(savedZOrderA);
+        pieceImage->setLocalZOrder(savedZOrderA_);
     if (targetImage)
-        targetImage->setLocalZOrder(savedZOrderB);
+        targetImage->setLocalZOrder(savedZOrderB_);
     if (layer) {
         layer->removeChildByTag(kGuideHandTag, true);
         layer->removeChildByTag(kGuideBackdropTag, true);
     }
-    guideHand = nullptr;
-    guideBackdrop = nullptr;
-    moveParticle = nullptr;
+    guideHand_ = nullptr;
+    guideBackdrop_ = nullptr;
+    moveParticle_ = nullptr;
     engine::UserDefault::getInstance()->setBoolForKey(key, true);
     engine::UserDefault::getInstance()->flush();
 }

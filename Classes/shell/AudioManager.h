@@ -80,15 +80,15 @@ public:
     bool preloadSound(const std::vector<std::string>& names, const std::string& folder);
     [[nodiscard]] bool existFileData(const std::string& path) const;
 
-    [[nodiscard]] engine::Sprite* getGuideHand() const { return guideHand; }
+    [[nodiscard]] engine::Sprite* getGuideHand() const { return guideHand_; }
 
 private:
     AudioManager() = default;
     [[nodiscard]] static bool guideDone(const std::string& key);
 
-    engine::Sprite* guideBackdrop = nullptr;
-    engine::Sprite* guideHand = nullptr;
-    engine::ParticleSystemQuad* moveParticle = nullptr;
-    int savedZOrderA = 0;
-    int savedZOrderB = 0;
+    engine::Sprite* guideBackdrop_ = nullptr;
+    engine::Sprite* guideHand_ = nullptr;
+    engine::ParticleSystemQuad* moveParticle_ = nullptr;
+    int savedZOrderA_ = 0;
+    int savedZOrderB_ = 0;
 };

@@ -53,13 +53,13 @@ void LanguageManager::readFile() {
         SettingsKeys::kLanguage, engine::DeviceServices::getInstance()->getCurrentLanguageCode());
     AudioManager::languageCurrent = code;
     engine::log("AudioManager::languageCurrent :%s", code.c_str());
-    languageFilePath = languageFileFor(code);
-    readInto(languageFilePath);
+    languageFilePath_ = languageFileFor(code);
+    readInto(languageFilePath_);
 }
 
 void LanguageManager::readInfo() {
-    infoFilePath = kInfoFile;
-    readInto(infoFilePath);
+    infoFilePath_ = kInfoFile;
+    readInto(infoFilePath_);
 }
 
 void LanguageManager::readInto(const std::string& path) {
@@ -73,18 +73,18 @@ void LanguageManager::readInto(const std::string& path) {
     }
     const std::string text = files->getStringFromFile(path);
     // The iterative parser keeps a deeply nested hostile file from exhausting the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document.HasParseError()) {
+    document_.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (document_.HasParseError()) {
         engine::log("Error read file!");
-        engine::log("LanguageManager: %s at byte %zu: %s", path.c_str(), document.GetErrorOffset(),
-                    rapidjson::GetParseError_En(document.GetParseError()));
+        engine::log("LanguageManager: %s at byte %zu: %s", path.c_str(), document_.GetErrorOffset(),
+                    rapidjson::GetParseError_En(document_.GetParseError()));
     }
 }
 
 std::string LanguageManager::getStringForKey(const std::string& key) const {
-    if (!document.IsObject())
+    if (!document_.IsObject())
         return kMissingText;
-    for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
+    for (auto member = document_.MemberBegin(); member != document_.MemberEnd(); ++member) {
         const rapidjson::Value& name = member->name;
         if (name.GetStringLength() != key.size() ||
             std::memcmp(name.GetString(), key.data(), key.size()) != 0)

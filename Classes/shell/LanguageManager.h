@@ -26,14 +26,14 @@ public:
     // The language file of a code: the table's file, "Language/en.json" for any other code.
     [[nodiscard]] static std::string languageFileFor(const std::string& code);
 
-    [[nodiscard]] const std::string& getLanguageFilePath() const { return languageFilePath; }
-    [[nodiscard]] const std::string& getInfoFilePath() const { return infoFilePath; }
+    [[nodiscard]] const std::string& getLanguageFilePath() const { return languageFilePath_; }
+    [[nodiscard]] const std::string& getInfoFilePath() const { return infoFilePath_; }
 
 private:
     LanguageManager() = default;
     void readInto(const std::string& path);
 
-    rapidjson::Document document;
-    std::string languageFilePath;
-    std::string infoFilePath;
+    rapidjson::Document document_;
+    std::string languageFilePath_;
+    std::string infoFilePath_;
 };

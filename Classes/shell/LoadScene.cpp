@@ -63,8 +63,8 @@ bool LoadScene::init() {
     addBackground(visible);
     addLogo();
     addProgress(visible);
-    logo->setScale(std::min(scale, progress->getScale()));
-    step = 0;
+    logo_->setScale(std::min(scale, progress_->getScale()));
+    step_ = 0;
     preloader_ = std::make_unique<engine::TexturePreloader>();
     LoadingGroups::preload(*preloader_);
     ResourceManager::getInstance()->updateAssets(kManifestPath);
@@ -73,41 +73,41 @@ bool LoadScene::init() {
 }
 
 void LoadScene::addBackground(const Size& visible) {
-    background = engine::Sprite::create("Home/white.png");
-    background->setPosition(Vec2(visible.width / 2.f, visible.height / 2.f));
-    const Size picture = background->getContentSize();
-    background->setScale(scaleToSpan(visible.width, picture.width),
+    background_ = engine::Sprite::create("Home/white.png");
+    background_->setPosition(Vec2(visible.width / 2.f, visible.height / 2.f));
+    const Size picture = background_->getContentSize();
+    background_->setScale(scaleToSpan(visible.width, picture.width),
                          scaleToSpan(visible.height, picture.height));
-    addChild(background);
+    addChild(background_);
 }
 
 void LoadScene::addLogo() {
-    logo = engine::Sprite::create("Home/loading.png");
-    logo->setNormalizedPosition(Vec2(0.5f, 0.5f));
-    addChild(logo);
+    logo_ = engine::Sprite::create("Home/loading.png");
+    logo_->setNormalizedPosition(Vec2(0.5f, 0.5f));
+    addChild(logo_);
 }
 
 void LoadScene::addProgress(const Size& visible) {
     engine::Sprite* picture = engine::Sprite::create("Home/loadingImg.png");
-    progress = engine::ProgressTimer::create(picture);
-    progress->setType(engine::ProgressTimer::Type::Radial);
-    progress->setNormalizedPosition(Vec2(0.5f, 0.5f));
-    progress->setRotation(180.f);
-    progress->setPercentage(0.f);
-    progress->setScale(scaleToSpan(visible.width * 0.4f, picture->getContentSize().width));
-    addChild(progress);
+    progress_ = engine::ProgressTimer::create(picture);
+    progress_->setType(engine::ProgressTimer::Type::Radial);
+    progress_->setNormalizedPosition(Vec2(0.5f, 0.5f));
+    progress_->setRotation(180.f);
+    progress_->setPercentage(0.f);
+    progress_->setScale(scaleToSpan(visible.width * 0.4f, picture->getContentSize().width));
+    addChild(progress_);
 }
 
 void LoadScene::loadNext(float /*seconds*/) {
     const auto& groups = LoadingGroups::all();
-    if (step >= kFinishingStep || step >= static_cast<int>(groups.size())) {
+    if (step_ >= kFinishingStep || step_ >= static_cast<int>(groups.size())) {
         finish();
         return;
     }
-    const LoadingGroup& group = groups[static_cast<size_t>(step)];
+    const LoadingGroup& group = groups[static_cast<size_t>(step_)];
     LoadingGroups::load(group, preloader_.get());
-    progress->setPercentage(group.percentAfter);
-    ++step;
+    progress_->setPercentage(group.percentAfter);
+    ++step_;
 }
 
 void LoadScene::onExit() {
@@ -117,15 +117,15 @@ void LoadScene::onExit() {
 
 void LoadScene::finish() {
     preloader_.reset();
-    progress->setPercentage(100.f);
+    progress_->setPercentage(100.f);
     unschedule(kLoadNextKey);
-    ++step;
+    ++step_;
     auto* grow = engine::Spawn::create(engine::ScaleTo::create(kFinishSeconds, kFinishScale),
                                        engine::FadeOut::create(kFinishSeconds));
     auto* toHome = engine::CallFunc::create([] {
         Director::getInstance()->replaceScene(
             engine::TransitionFade::create(kHomeFadeSeconds, HomeScene::createScene()));
     });
-    progress->runAction(engine::Sequence::create(grow, engine::DelayTime::create(kFinishSeconds), toHome));
-    logo->runAction(engine::FadeOut::create(kFinishSeconds));
+    progress_->runAction(engine::Sequence::create(grow, engine::DelayTime::create(kFinishSeconds), toHome));
+    logo_->runAction(engine::FadeOut::create(kFinishSeconds));
 }

@@ -30,9 +30,9 @@ public:
     // The logo's scale before the indicator caps it, from the screen density and the visible width.
     [[nodiscard]] static float logoScale(float dpi, float visibleWidth);
 
-    [[nodiscard]] int getStep() const { return step; }
-    [[nodiscard]] engine::Sprite* getLogo() const { return logo; }
-    [[nodiscard]] engine::ProgressTimer* getProgress() const { return progress; }
+    [[nodiscard]] int getStep() const { return step_; }
+    [[nodiscard]] engine::Sprite* getLogo() const { return logo_; }
+    [[nodiscard]] engine::ProgressTimer* getProgress() const { return progress_; }
 
 protected:
     LoadScene() = default;
@@ -45,10 +45,10 @@ private:
     void addProgress(const engine::Size& visible);
     void finish();
 
-    engine::Sprite* background = nullptr;
-    engine::Sprite* logo = nullptr;
-    engine::ProgressTimer* progress = nullptr;
-    int step = 0;
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* logo_ = nullptr;
+    engine::ProgressTimer* progress_ = nullptr;
+    int step_ = 0;
     // Decodes every group's pictures from the start, so a tick only waits for what is not yet done.
     std::unique_ptr<engine::TexturePreloader> preloader_;
 };

@@ -66,14 +66,14 @@ void MyLoadingInGame::initData() {
 
     if (engine::Node* preview = layout->getChildByName("loading_bg_3"))
         preview->removeFromParentAndCleanup(true);
-    progressBar = layout->getChildByName<engine::LoadingBar>("LoadingBar");
-    if (!progressBar) {
+    progressBar_ = layout->getChildByName<engine::LoadingBar>("LoadingBar");
+    if (!progressBar_) {
         engine::log("MyLoadingInGame: res/LoadingLayer.csb has no LoadingBar");
-        progressBar = engine::LoadingBar::create();
-        layout->addChild(progressBar);
+        progressBar_ = engine::LoadingBar::create();
+        layout->addChild(progressBar_);
     }
-    progressBar->setPercent(0.f);
-    progressBar->setRotation(kUpright);
+    progressBar_->setPercent(0.f);
+    progressBar_->setRotation(kUpright);
     if (engine::Node* shadow = layout->getChildByName("loading_shadow"))
         shadow->setRotation(kUpright);
 }
@@ -99,7 +99,7 @@ void MyLoadingInGame::loadingHardest() {
 }
 
 void MyLoadingInGame::start(const Sequence& sequence) {
-    running = sequence;
+    running_ = sequence;
     // The entrance starts with the overlay already showing.
     if (sequence.mode)
         fadeOverlay(true, kFadeInSeconds);
@@ -108,13 +108,13 @@ void MyLoadingInGame::start(const Sequence& sequence) {
         preloader_ = std::make_unique<engine::TexturePreloader>();
         ModeLauncher::preloadSheets(*sequence.mode, *preloader_);
     }
-    progressBar->setPercent(0.f);
+    progressBar_->setPercent(0.f);
     schedule([this](float) { tick(); }, kTickSeconds, kTickKey);
 }
 
 void MyLoadingInGame::tick() {
-    const float percent = progressBar->getPercent() + 1.f;
-    progressBar->setPercent(percent);
+    const float percent = progressBar_->getPercent() + 1.f;
+    progressBar_->setPercent(percent);
     if (percent == kHalfway)
         halfway();
     if (percent >= kFull)
@@ -122,22 +122,22 @@ void MyLoadingInGame::tick() {
 }
 
 void MyLoadingInGame::halfway() {
-    if (!running.reportsHalfway)
+    if (!running_.reportsHalfway)
         return;
     engine::log("LOADING");
-    if (running.mode)
-        ModeLauncher::loadSheets(*running.mode, preloader_.get());
+    if (running_.mode)
+        ModeLauncher::loadSheets(*running_.mode, preloader_.get());
     preloader_.reset();
     engine::log("DONE");
 }
 
 void MyLoadingInGame::finish() {
     unschedule(kTickKey);
-    if (!running.mode) {
+    if (!running_.mode) {
         fadeOverlay(false, kEntranceFadeSeconds);
         return;
     }
-    ModeLauncher::enter(*running.mode);
+    ModeLauncher::enter(*running_.mode);
 }
 
 void MyLoadingInGame::fadeOverlay(bool in, float seconds) {

@@ -32,7 +32,7 @@ public:
     void loadingHard();
     void loadingHardest();
 
-    [[nodiscard]] engine::LoadingBar* getProgressBar() const { return progressBar; }
+    [[nodiscard]] engine::LoadingBar* getProgressBar() const { return progressBar_; }
 
 protected:
     MyLoadingInGame() = default;
@@ -53,8 +53,8 @@ private:
     void finish();
     void fadeOverlay(bool in, float seconds);
 
-    engine::LoadingBar* progressBar = nullptr;
-    Sequence running{};
+    engine::LoadingBar* progressBar_ = nullptr;
+    Sequence running_{};
     // Decodes the mode's sheets from the sequence's start until the halfway tick takes them.
     std::unique_ptr<engine::TexturePreloader> preloader_;
 };

@@ -21,9 +21,9 @@ void ResourceManager::updateAssets(const std::string& manifestPath) {
     const std::string storagePath = engine::FileUtils::getInstance()->getWritablePath() + kStorageFolder;
     engine::log("storage path = %s manifestPath=%s", storagePath.c_str(), manifestPath.c_str());
     releaseAssetsManager();
-    assetsManager = engine::AssetsManager::create(manifestPath, storagePath);
-    assetsManager->retain();
-    if (!assetsManager->isLocalManifestLoaded()) {
+    assetsManager_ = engine::AssetsManager::create(manifestPath, storagePath);
+    assetsManager_->retain();
+    if (!assetsManager_->isLocalManifestLoaded()) {
         engine::log("Fail to update assets, step skipped.");
         return;
     }
@@ -32,12 +32,12 @@ void ResourceManager::updateAssets(const std::string& manifestPath) {
         finishUpdate();
         return;
     }
-    listener = engine::EventListenerAssetsManager::create(
-        assetsManager, [this](const AssetsManagerEvent& event) { onUpdateEvent(event); });
+    listener_ = engine::EventListenerAssetsManager::create(
+        assetsManager_, [this](const AssetsManagerEvent& event) { onUpdateEvent(event); });
     // Kept by this manager too: the dispatcher may be gone (tests restart it) before the listener is.
-    listener->retain();
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
-    assetsManager->update();
+    listener_->retain();
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_, 1);
+    assetsManager_->update();
 }
 
 void ResourceManager::onUpdateEvent(const AssetsManagerEvent& event) {
@@ -52,7 +52,7 @@ void ResourceManager::onUpdateEvent(const AssetsManagerEvent& event) {
                 failedUpdates = 0;
                 break;
             }
-            assetsManager->downloadFailedAssets();
+            assetsManager_->downloadFailedAssets();
             break;
         default:
             break;
@@ -61,7 +61,7 @@ void ResourceManager::onUpdateEvent(const AssetsManagerEvent& event) {
 
 // A pack built without an update server, or a game told to stay offline, never asks anyone.
 const char* ResourceManager::reasonNotToAsk() const {
-    if (assetsManager->getLocalManifest().remoteManifestUrl.empty())
+    if (assetsManager_->getLocalManifest().remoteManifestUrl.empty())
         return "no update server in the manifest";
     if (engine::HttpClient::getInstance()->isOffline())
         return "offline";
@@ -75,14 +75,14 @@ void ResourceManager::finishUpdate() {
 
 void ResourceManager::releaseAssetsManager() {
     // The listener goes with its manager, so a later update never hears the old one's events.
-    if (listener) {
-        if (listener->isRegistered())
-            engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
-        listener->release();
-        listener = nullptr;
+    if (listener_) {
+        if (listener_->isRegistered())
+            engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+        listener_->release();
+        listener_ = nullptr;
     }
-    if (assetsManager) {
-        assetsManager->release();
-        assetsManager = nullptr;
+    if (assetsManager_) {
+        assetsManager_->release();
+        assetsManager_ = nullptr;
     }
 }

@@ -25,7 +25,7 @@ public:
     // Failed update attempts in this process, shared by every update.
     static int failedUpdates;
 
-    [[nodiscard]] engine::AssetsManager* getAssetsManager() const { return assetsManager; }
+    [[nodiscard]] engine::AssetsManager* getAssetsManager() const { return assetsManager_; }
 
 private:
     ResourceManager() = default;
@@ -35,6 +35,6 @@ private:
     void finishUpdate();
     void releaseAssetsManager();
 
-    engine::AssetsManager* assetsManager = nullptr;
-    engine::EventListenerAssetsManager* listener = nullptr;
+    engine::AssetsManager* assetsManager_ = nullptr;
+    engine::EventListenerAssetsManager* listener_ = nullptr;
 };

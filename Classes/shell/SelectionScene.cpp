@@ -106,87 +106,87 @@ SelectionScene* SelectionScene::create() {
 bool SelectionScene::init() {
     if (!Layer::init())
         return false;
-    visibleSize = engine::Director::getInstance()->getVisibleSize();
+    visibleSize_ = engine::Director::getInstance()->getVisibleSize();
     addHomeButton();
     engine::Sprite* background = engine::Sprite::create("Home/home.png");
     background->setPosition(engine::Director::getInstance()->getVisibleOrigin() +
-                            Vec2(visibleSize.width / 2.f, visibleSize.height / 2.f));
+                            Vec2(visibleSize_.width / 2.f, visibleSize_.height / 2.f));
     addChild(background, -1, "bg");
-    loadingLayer = MyLoadingInGame::create();
-    addChild(loadingLayer, 1);
-    loadingLayer->loadingHome();
-    clickParticle = nullptr;
+    loadingLayer_ = MyLoadingInGame::create();
+    addChild(loadingLayer_, 1);
+    loadingLayer_->loadingHome();
+    clickParticle_ = nullptr;
     initBtn();
     engine::log("SELECTION SCENE");
     scheduleUpdate();
-    zorvikManager = ZorvikManager::getInstance();
-    zorvikManager->setCurrentScreen("SelectionCar", "SelectionScene");
+    zorvikManager_ = ZorvikManager::getInstance();
+    zorvikManager_->setCurrentScreen("SelectionCar", "SelectionScene");
     return true;
 }
 
 void SelectionScene::update(float /*dt*/) {}
 
 void SelectionScene::addHomeButton() {
-    homeButton = engine::Button::create("Home/Home_bt.png", "Home/Home_bt.png", "Home/Home_bt.png");
-    const engine::Size picture = homeButton->getContentSize();
-    homeButton->setScale(kHomeButtonScale);
-    homeButton->setPosition(
-        Vec2(picture.width * kHomeButtonInset, visibleSize.height - picture.height * kHomeButtonInset));
-    homeButton->setTag(kHomeButtonTag);
-    homeButton->setPressedActionEnabled(true);
-    homeButton->addClickEventListener([this](engine::Widget*) {
-        homeButton->setTouchEnabled(false);
+    homeButton_ = engine::Button::create("Home/Home_bt.png", "Home/Home_bt.png", "Home/Home_bt.png");
+    const engine::Size picture = homeButton_->getContentSize();
+    homeButton_->setScale(kHomeButtonScale);
+    homeButton_->setPosition(
+        Vec2(picture.width * kHomeButtonInset, visibleSize_.height - picture.height * kHomeButtonInset));
+    homeButton_->setTag(kHomeButtonTag);
+    homeButton_->setPressedActionEnabled(true);
+    homeButton_->addClickEventListener([this](engine::Widget*) {
+        homeButton_->setTouchEnabled(false);
         engine::Director::getInstance()->replaceScene(
             engine::TransitionFade::create(kHomeFadeSeconds, HomeScene::createScene()));
         AudioManager::playEffect(kClickSound);
         engine::TextureCache::getInstance()->removeUnusedTextures();
     });
-    addChild(homeButton, 100, "buttonHome");
+    addChild(homeButton_, 100, "buttonHome");
 }
 
 void SelectionScene::initBtn() {
-    signLayer = engine::Layer::create();
-    signLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
-    signLayer->setContentSize(visibleSize);
-    signLayer->setPosition(Vec2(0.f, 0.f));
-    addChild(signLayer);
+    signLayer_ = engine::Layer::create();
+    signLayer_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    signLayer_->setContentSize(visibleSize_);
+    signLayer_->setPosition(Vec2(0.f, 0.f));
+    addChild(signLayer_);
     addSigns();
     addHardestSparkle();
     applySkin();
     startWings();
     for (int sign = 0; sign < kSignCount; ++sign)
-        touchAreas[sign]->setTag(kEasyTag + sign);
+        touchAreas_[sign]->setTag(kEasyTag + sign);
     listenToSigns();
 }
 
 Vec2 SelectionScene::signPosition(int sign) const {
     const Sign& look = kSigns[sign];
-    return {visibleSize.width / 2.f + look.offsetX, visibleSize.height / 3.f * look.heightThirds};
+    return {visibleSize_.width / 2.f + look.offsetX, visibleSize_.height / 3.f * look.heightThirds};
 }
 
 void SelectionScene::addSigns() {
     for (int sign = 0; sign < kSignCount; ++sign) {
-        touchAreas[sign] = makeTouchArea();
-        touchAreas[sign]->setScaleY(kTouchAreaScaleY);
-        touchAreas[sign]->setScaleX(kTouchAreaScaleX);
-        touchAreas[sign]->setOpacity(0);
-        signLayer->addChild(touchAreas[sign], kTouchAreaZ);
+        touchAreas_[sign] = makeTouchArea();
+        touchAreas_[sign]->setScaleY(kTouchAreaScaleY);
+        touchAreas_[sign]->setScaleX(kTouchAreaScaleX);
+        touchAreas_[sign]->setOpacity(0);
+        signLayer_->addChild(touchAreas_[sign], kTouchAreaZ);
     }
     for (int sign = 0; sign < kSignCount; ++sign) {
         const Sign& look = kSigns[sign];
         // A broken file is logged by the loader; the sign's touch area still leads to its mode.
-        wings[sign] = engine::SkeletonAnimation::createWithJsonFile(look.skeleton, look.atlas, kWingScale);
-        if (wings[sign]) {
-            wings[sign]->setRotation(look.rotation);
-            wings[sign]->setPosition(signPosition(sign));
-            signLayer->addChild(wings[sign], kWingZ);
+        wings_[sign] = engine::SkeletonAnimation::createWithJsonFile(look.skeleton, look.atlas, kWingScale);
+        if (wings_[sign]) {
+            wings_[sign]->setRotation(look.rotation);
+            wings_[sign]->setPosition(signPosition(sign));
+            signLayer_->addChild(wings_[sign], kWingZ);
         }
-        touchAreas[sign]->setPosition(signPosition(sign) + Vec2(look.areaShiftX, kTouchAreaRise));
+        touchAreas_[sign]->setPosition(signPosition(sign) + Vec2(look.areaShiftX, kTouchAreaRise));
     }
 }
 
 void SelectionScene::addHardestSparkle() {
-    engine::SkeletonAnimation* hardest = wings[kHardest];
+    engine::SkeletonAnimation* hardest = wings_[kHardest];
     if (!hardest)
         return;
     const engine::Size size = hardest->getContentSize();
@@ -211,7 +211,7 @@ std::string SelectionScene::skinForLanguage(const std::string& code) {
 
 void SelectionScene::applySkin() {
     const std::string skin = skinForLanguage(AudioManager::languageCurrent);
-    for (engine::SkeletonAnimation* wing : wings) {
+    for (engine::SkeletonAnimation* wing : wings_) {
         if (wing)
             wing->setSkin(skin);
     }
@@ -219,7 +219,7 @@ void SelectionScene::applySkin() {
 
 void SelectionScene::startWings() {
     for (int sign = 0; sign < kSignCount; ++sign) {
-        engine::SkeletonAnimation* wing = wings[sign];
+        engine::SkeletonAnimation* wing = wings_[sign];
         if (!wing)
             continue;
         wing->runAction(engine::Sequence::create(
@@ -234,7 +234,7 @@ void SelectionScene::listenToSigns() {
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         return onSignTouchBegan(touch, static_cast<engine::Sprite*>(event->getCurrentTarget()));
     };
-    for (engine::Sprite* area : touchAreas)
+    for (engine::Sprite* area : touchAreas_)
         dispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), area);
 }
 
@@ -253,62 +253,62 @@ bool SelectionScene::onSignTouchBegan(engine::Touch* touch, engine::Sprite* area
 }
 
 bool SelectionScene::pickSign(int sign) {
-    if (tapCounts[sign]++ != 0)
+    if (tapCounts_[sign]++ != 0)
         return false;
     const Sign& look = kSigns[sign];
-    zorvikManager->setCurrentScreen(look.screenName, look.screenName);
+    zorvikManager_->setCurrentScreen(look.screenName, look.screenName);
     AudioManager::playEffect(kPickSound);
     parClickLevel(signPosition(sign) + Vec2(0.f, kBurstRise));
     runAction(
         engine::Sequence::create(engine::DelayTime::create(kStartDelaySeconds),
                                  engine::CallFunc::create([this, start = look.start] { (this->*start)(); })));
-    tapCounts[sign] = 0;
+    tapCounts_[sign] = 0;
     return true;
 }
 
 // No second sign can be picked once one is on its way.
 void SelectionScene::leaveSigns() {
-    for (engine::Sprite* area : touchAreas)
+    for (engine::Sprite* area : touchAreas_)
         dispatcher()->removeEventListenersForTarget(area);
 }
 
 void SelectionScene::parClickLevel(const Vec2& point) {
     engine::log("Par Home");
-    if (clickParticle)
-        clickParticle->removeFromParentAndCleanup(true);
+    if (clickParticle_)
+        clickParticle_->removeFromParentAndCleanup(true);
     engine::Random::seedCRandFromClock();
-    clickParticle = engine::ParticleSystemQuad::create("Particle/Home/timHome.plist");
-    clickParticle->setBlendAdditive(true);
-    clickParticle->setPosition(point);
-    signLayer->addChild(clickParticle, kBurstZ);
+    clickParticle_ = engine::ParticleSystemQuad::create("Particle/Home/timHome.plist");
+    clickParticle_->setBlendAdditive(true);
+    clickParticle_->setPosition(point);
+    signLayer_->addChild(clickParticle_, kBurstZ);
 }
 
 void SelectionScene::easyMode() {
     removeSignLayer();
-    loadingLayer->loadingEasy();
+    loadingLayer_->loadingEasy();
 }
 
 void SelectionScene::imageNormalMode() {
     removeSignLayer();
-    loadingLayer->loadingNormal();
+    loadingLayer_->loadingNormal();
 }
 
 void SelectionScene::imgHardMode() {
     AudioManager::choosedHard = true;
     removeSignLayer();
-    loadingLayer->loadingHard();
+    loadingLayer_->loadingHard();
 }
 
 void SelectionScene::imgHardestMode() {
     AudioManager::choosedHardest = true;
     removeSignLayer();
-    loadingLayer->loadingHardest();
+    loadingLayer_->loadingHardest();
 }
 
 void SelectionScene::removeSignLayer() {
-    signLayer->removeFromParentAndCleanup(true);
-    signLayer = nullptr;
-    clickParticle = nullptr;
-    wings.fill(nullptr);
-    touchAreas.fill(nullptr);
+    signLayer_->removeFromParentAndCleanup(true);
+    signLayer_ = nullptr;
+    clickParticle_ = nullptr;
+    wings_.fill(nullptr);
+    touchAreas_.fill(nullptr);
 }

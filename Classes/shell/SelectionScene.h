@@ -43,11 +43,11 @@ public:
     // The wings' skin for a stored language code.
     [[nodiscard]] static std::string skinForLanguage(const std::string& code);
 
-    [[nodiscard]] engine::Layer* getSignLayer() const { return signLayer; }
-    [[nodiscard]] engine::SkeletonAnimation* getWing(int sign) const { return wings[sign]; }
-    [[nodiscard]] engine::Sprite* getTouchArea(int sign) const { return touchAreas[sign]; }
-    [[nodiscard]] MyLoadingInGame* getLoadingLayer() const { return loadingLayer; }
-    [[nodiscard]] engine::ParticleSystemQuad* getClickParticle() const { return clickParticle; }
+    [[nodiscard]] engine::Layer* getSignLayer() const { return signLayer_; }
+    [[nodiscard]] engine::SkeletonAnimation* getWing(int sign) const { return wings_[sign]; }
+    [[nodiscard]] engine::Sprite* getTouchArea(int sign) const { return touchAreas_[sign]; }
+    [[nodiscard]] MyLoadingInGame* getLoadingLayer() const { return loadingLayer_; }
+    [[nodiscard]] engine::ParticleSystemQuad* getClickParticle() const { return clickParticle_; }
 
 protected:
     SelectionScene() = default;
@@ -68,13 +68,13 @@ private:
     void removeSignLayer();
     [[nodiscard]] engine::Vec2 signPosition(int sign) const;
 
-    engine::Size visibleSize;
-    engine::Button* homeButton = nullptr;
-    MyLoadingInGame* loadingLayer = nullptr;
-    engine::ParticleSystemQuad* clickParticle = nullptr;
-    engine::Layer* signLayer = nullptr;
-    std::array<engine::Sprite*, kSignCount> touchAreas{};
-    std::array<engine::SkeletonAnimation*, kSignCount> wings{};
-    std::array<int, kSignCount> tapCounts{};
-    ZorvikManager* zorvikManager = nullptr;
+    engine::Size visibleSize_;
+    engine::Button* homeButton_ = nullptr;
+    MyLoadingInGame* loadingLayer_ = nullptr;
+    engine::ParticleSystemQuad* clickParticle_ = nullptr;
+    engine::Layer* signLayer_ = nullptr;
+    std::array<engine::Sprite*, kSignCount> touchAreas_{};
+    std::array<engine::SkeletonAnimation*, kSignCount> wings_{};
+    std::array<int, kSignCount> tapCounts_{};
+    ZorvikManager* zorvikManager_ = nullptr;
 };
