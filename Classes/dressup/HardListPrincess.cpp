@@ -111,7 +111,7 @@ void HardListPrincess::build(engine::Node* parent, const Form& form) {
 void HardListPrincess::addShadowButton(engine::Node* parent, int z) {
     shadowButton_ = engine::Button::create(kShadowPicture);
     shadowButton_->setPosition(engine::Director::getInstance()->getVisibleOrigin() +
-                              Vec2(visibleSize_.width / 2, visibleSize_.height / 2));
+                               Vec2(visibleSize_.width / 2, visibleSize_.height / 2));
     cover(shadowButton_, visibleSize_);
     shadowButton_->setPressedActionEnabled(true);
     parent->addChild(shadowButton_, z, kShadowName);
@@ -243,7 +243,8 @@ void HardListPrincess::close(engine::Node* parent) {
             part->setPosition(stripAt);
     }
     if (listButton)
-        listButton->setPositionY(visibleSize_.height - kListButtonInset * listButton->getContentSize().height);
+        listButton->setPositionY(visibleSize_.height -
+                                 kListButtonInset * listButton->getContentSize().height);
     if (auto* shadow = parent->getChildByName<engine::Button>(kShadowName)) {
         shadow->setColor(engine::Color3B::WHITE);
         shadow->setOpacity(0);

@@ -353,8 +353,8 @@ void HardMode::addMenuButton() {
 void HardMode::addCameraButton() {
     cameraButton_ = engine::Button::create("Home/camera_bt.png");
     floatForever(cameraButton_);
-    cameraButton_->setPosition(
-        Vec2(menuButton_->getPositionX(), menuButton_->getPositionY() - cameraButton_->getContentSize().height));
+    cameraButton_->setPosition(Vec2(menuButton_->getPositionX(),
+                                    menuButton_->getPositionY() - cameraButton_->getContentSize().height));
     cameraButton_->setPressedActionEnabled(true);
     cameraButton_->setScale(kCameraScale);
     cameraButton_->setVisible(false);
@@ -679,8 +679,8 @@ void HardMode::placePiece(size_t index) {
     piece->stopAllActions();
     checkChangeTexture(piece, dollName_);
     dispatcher()->pauseEventListenersForTarget(piece);
-    startEffect("Particle/HardTiny/parHardTiny2.plist", dollLayout_->convertToWorldSpace(piece->getPosition()),
-                7.f, 9.f);
+    startEffect("Particle/HardTiny/parHardTiny2.plist",
+                dollLayout_->convertToWorldSpace(piece->getPosition()), 7.f, 9.f);
     if (effectSlot_) {
         effectSlot_->setEndSizeVar(10.f);
         effectSlot_->setEndColor(engine::Color4F{1.f, 0.f, 1.f, 1.f});
@@ -695,7 +695,7 @@ void HardMode::placePiece(size_t index) {
     engine::log("______check:  %d", placedCount_);
     engine::log("______size:  %d", static_cast<int>(pieces_.size()));
     body_->runAction(engine::Sequence::create(engine::DelayTime::create(kWinCheckDelay),
-                                             engine::CallFunc::create([this] { isWin(); })));
+                                              engine::CallFunc::create([this] { isWin(); })));
     setPosByAction();
 }
 
@@ -763,7 +763,7 @@ void HardMode::ballEndGame() {
     balls->phaoHoaHard();
     addChild(balls.get(), kBallGameZ);
     stage_->runAction(engine::Sequence::create(engine::DelayTime::create(kBallsDelay),
-                                              engine::CallFunc::create([balls] { balls->startEasy(); })));
+                                               engine::CallFunc::create([balls] { balls->startEasy(); })));
 }
 
 void HardMode::showNewBackground() {
@@ -787,7 +787,7 @@ void HardMode::update(float dt) {
         endTimerMarker_->setPositionX(endTimerMarker_->getPositionX() - kEndTimerSpeed * dt);
         if (endTimerMarker_->getPositionX() < 0.f) {
             endTimerMarker_->setPositionX(getBoundingBox().getMaxX() +
-                                         endTimerMarker_->getContentSize().width / 2.f);
+                                          endTimerMarker_->getContentSize().width / 2.f);
             controlEndGame();
             nextButton_->setVisible(true);
             finished_ = false;
@@ -994,7 +994,7 @@ void HardMode::takingSpriteOnTex(engine::RenderTexture* photo, const engine::Siz
     const engine::Size shade = photoShade_->getContentSize();
     if (shade.width > 0.f && shade.height > 0.f)
         photoShade_->setScale(static_cast<float>(width / shade.width * kPhotoShadeStretch),
-                             static_cast<float>(height / shade.height * kPhotoShadeStretch));
+                              static_cast<float>(height / shade.height * kPhotoShadeStretch));
     else
         photoShade_->setContentSize(visible);
     photoPopup_->addChild(photoShade_, kPhotoShadeZ);
@@ -1062,7 +1062,7 @@ bool HardMode::onPhotoButtonTouchBegan(engine::Touch* touch, engine::Node* butto
 
 void HardMode::closePhoto() {
     body_->runAction(engine::Sequence::create(engine::DelayTime::create(kRestoreDelay),
-                                             engine::CallFunc::create([this] { restoreAfterPhoto(); })));
+                                              engine::CallFunc::create([this] { restoreAfterPhoto(); })));
     if (engine::Node* backdrop = dollLayout_->getChildByName(kPhotoBackgroundName))
         backdrop->setOpacity(0);
     // The close button is still answering this touch: the popup goes once it has.

@@ -295,7 +295,8 @@ void HardModeUpdate::choosePrincess() {
 
 bool HardModeUpdate::loadLayout() {
     PrincessSheet::add(princessName_);
-    layout_ = PrincessSheet::createLayout(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName_));
+    layout_ =
+        PrincessSheet::createLayout(GameUtils::filled("HardUpdate1/VexloUpdate1/%s.csb", princessName_));
     if (!layout_) {
         engine::log("hardest: no layout for %s; only the menu leads on", princessName_.c_str());
         return false;
@@ -424,12 +425,12 @@ void HardModeUpdate::startVeil() {
     const engine::Size size = veil_->getContentSize();
     if (size.width > 0.f && size.height > 0.f)
         veil_->setScale(w_ / size.width * (AudioManager::scaleForScreen + 1.f),
-                       h_ / size.height * (AudioManager::scaleForScreen + 1.f));
+                        h_ / size.height * (AudioManager::scaleForScreen + 1.f));
     veil_->setOpacity(0);
     veil_->runAction(engine::Sequence::create(engine::DelayTime::create(kVeilDelay),
-                                             engine::FadeTo::create(kVeilFadeSeconds, kVeilOpacity),
-                                             engine::DelayTime::create(kFirstPresentationDelay),
-                                             engine::CallFunc::create([this] { resetPos(); })));
+                                              engine::FadeTo::create(kVeilFadeSeconds, kVeilOpacity),
+                                              engine::DelayTime::create(kFirstPresentationDelay),
+                                              engine::CallFunc::create([this] { resetPos(); })));
 }
 
 // --- Drawing order ---------------------------------------------------------------------------------------
@@ -478,7 +479,7 @@ void HardModeUpdate::resetPos() {
     light_->setPosition(spot);
     light_->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360.f)));
     light_->runAction(engine::Sequence::create(engine::DelayTime::create(kLightDelay),
-                                              engine::FadeTo::create(kLightFadeSeconds, kLightOpacity)));
+                                               engine::FadeTo::create(kLightFadeSeconds, kLightOpacity)));
 }
 
 void HardModeUpdate::presentPiece(Node* piece, const Vec2& spot) {

@@ -102,12 +102,12 @@ void LanguageChoose::addCloseButton() {
 
 void LanguageChoose::addPrincesses() {
     const engine::Size panel = popupBackground_->getContentSize();
-    princessLeft_ = PopupFrame::addPrincess(popupBackground_, PopupFrame::kPrincessInGown, true, Vec2(5.f, 7.f),
-                                           kPrincessZ);
+    princessLeft_ = PopupFrame::addPrincess(popupBackground_, PopupFrame::kPrincessInGown, true,
+                                            Vec2(5.f, 7.f), kPrincessZ);
     const engine::Size left = princessLeft_->getContentSize();
     princessLeft_->setPosition(Vec2(left.width / 14.f, left.height * 0.9f));
     princessRight_ = PopupFrame::addPrincess(popupBackground_, PopupFrame::kPrincessInRuffles, false,
-                                            Vec2(-7.f, -5.f), kPrincessZ);
+                                             Vec2(-7.f, -5.f), kPrincessZ);
     princessRight_->setPosition(Vec2(panel.width * 0.85f, princessRight_->getContentSize().height * 0.25f));
 }
 

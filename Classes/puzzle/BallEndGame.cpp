@@ -285,8 +285,8 @@ void BallEndGame::startNormal() {
         addEffectItem(kEffectLooks[kHeart].plain, kEffectLooks[kHeart].highlighted, &BallEndGame::parTim,
                       4.f * w_ / 5.f, y, false),
     };
-    engine::Menu* menu =
-        engine::Menu::createWithItems(std::vector<engine::MenuItem*>(effectItems_.begin(), effectItems_.end()));
+    engine::Menu* menu = engine::Menu::createWithItems(
+        std::vector<engine::MenuItem*>(effectItems_.begin(), effectItems_.end()));
     menu->setPosition(Vec2(0.f, 0.f));
     addChild(menu, kBurstZ, "menu");
     engine::Random::seedCRandFromClock();

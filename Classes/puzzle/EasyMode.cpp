@@ -445,8 +445,8 @@ void EasyMode::update(float dt) {
 }
 
 void EasyMode::controlEndGame() {
-    const PuzzleButtons::EndButtons buttons =
-        PuzzleButtons::addEndButtons(this, w_, h_, kNextRestWidths * w_, kReplayRestWidths * w_, kElasticPeriod);
+    const PuzzleButtons::EndButtons buttons = PuzzleButtons::addEndButtons(
+        this, w_, h_, kNextRestWidths * w_, kReplayRestWidths * w_, kElasticPeriod);
     nextButton_ = buttons.next;
     replayButton_ = buttons.replay;
     auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -461,7 +461,7 @@ void EasyMode::controlEndGame() {
 bool EasyMode::onEndButtonTouchBegan(engine::Touch* touch, engine::Node* button) {
     const engine::Size size = button->getContentSize();
     if (!buttonGate_ || !engine::Rect(0.f, 0.f, size.width, size.height)
-                            .containsPoint(button->convertToNodeSpace(touch->getLocation())))
+                             .containsPoint(button->convertToNodeSpace(touch->getLocation())))
         return false;
     buttonGate_ = false;
     if (button->getTag() == kReplayButtonTag)

@@ -278,7 +278,8 @@ void MainScene::placeByHeights() {
         if (pictureIndex_ == kTallStretchedPicture)
             background_->setScaleY(kTallStretchedScaleY);
     } else {
-        engine::log(silhouetteFactor_ == kFourThreeSilhouetteFactor ? "Pos_off: Iphone4" : "Pos_off: Iphone6");
+        engine::log(silhouetteFactor_ == kFourThreeSilhouetteFactor ? "Pos_off: Iphone4"
+                                                                    : "Pos_off: Iphone6");
     }
     waitingFactor_ = waitingHeightFactor(w_, h_);
     if (shape > kSquarishShape) {
@@ -517,8 +518,8 @@ void MainScene::imagePlayAgain() {
     engine::log("sprites ::%d", static_cast<int>(pieces_.size()));
     for (size_t i = 0; i < pieces_.size(); ++i) {
         Sprite* piece = pieces_[i];
-        piece->runAction(
-            engine::MoveTo::create(kReplayMoveSeconds, Vec2(homeMarkers_[i]->getPositionX(), waitingHeight_)));
+        piece->runAction(engine::MoveTo::create(kReplayMoveSeconds,
+                                                Vec2(homeMarkers_[i]->getPositionX(), waitingHeight_)));
         piece->setLocalZOrder(kSilhouetteZ);
         silhouettes_[i]->setVisible(true);
         silhouettes_[i]->setLocalZOrder(kSilhouetteZ);
@@ -536,8 +537,8 @@ void MainScene::dimAway() {
     }
     dimOverlay_->stopAllActions();
     dimOverlay_->runAction(engine::Sequence::create(engine::ScaleTo::create(kDimAwaySeconds, kDimAwayScale),
-                                                   engine::MoveTo::create(0.f, Vec2(-w_, -h_))));
+                                                    engine::MoveTo::create(0.f, Vec2(-w_, -h_))));
     // No piece can be picked up for the first second of the replayed level.
     dimOverlay_->runAction(engine::Sequence::create(engine::DelayTime::create(kReplayDragPause),
-                                                   engine::CallFunc::create([this] { dragGate_ = true; })));
+                                                    engine::CallFunc::create([this] { dragGate_ = true; })));
 }

@@ -11,7 +11,7 @@ public:
     static constexpr const char* kMissingText = "KO CO";
     static constexpr const char* kInfoFile = "Language/infoGame.json";
     // Text files arrive with asset updates; anything larger is not a text file of ours.
-    static constexpr long long kMaxFileBytes = 256 * 1024;
+    static constexpr long long kMaxFileBytes = 256LL * 1024;
 
     static LanguageManager* getInstance();
 

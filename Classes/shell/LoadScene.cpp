@@ -77,7 +77,7 @@ void LoadScene::addBackground(const Size& visible) {
     background_->setPosition(Vec2(visible.width / 2.f, visible.height / 2.f));
     const Size picture = background_->getContentSize();
     background_->setScale(scaleToSpan(visible.width, picture.width),
-                         scaleToSpan(visible.height, picture.height));
+                          scaleToSpan(visible.height, picture.height));
     addChild(background_);
 }
 

@@ -173,7 +173,7 @@ private:
     SDL_Texture* keptFrame_ = nullptr;
     int keptWidth_ = 0;
     int keptHeight_ = 0;
-    bool keptFrameRefused_ = false;  // the device cannot make one: frames go straight to the screen
+    bool keptFrameRefused_ = false;    // the device cannot make one: frames go straight to the screen
     bool keptHoldsLastFrame_ = false;  // else it is behind: the last frame went straight to the screen
     // Set while a region is redrawn: every clip is cut to it.
     const PixelRect* regionClip_ = nullptr;
