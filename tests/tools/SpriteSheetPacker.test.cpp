@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "OutputFolder.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
@@ -148,6 +149,8 @@ TEST_F(SpriteSheetPackerFiles, ATrimmedFrameIsDrawnWhereTheWholePictureWouldHave
     EXPECT_EQ(right, 9.f);
     EXPECT_EQ(bottom, 4.f);
     EXPECT_EQ(top, 11.f);
+    // No director runs here to drain the sprite's pool after a frame.
+    engine::AutoreleasePool::getInstance().drain();
     frames->removeSpriteFramesFromFile((folder_ / "odd.plist").string());
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }

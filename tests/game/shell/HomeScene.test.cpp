@@ -271,9 +271,10 @@ TEST_F(HomeSceneTest, ThePlayButtonAndThePrincessLeadToTheSelectionScreenOnce) {
         touchBegan(at[c.second], 1);
         touchEnded(at[c.first], 0);
         touchEnded(at[c.second], 1);
+        // Checked before the frames that may free the leaving screen.
+        EXPECT_FALSE(scene->getPlayButton()->isTouchEnabled());
         step(0.1f);
         tap(at[c.second]);  // and a tap while the screen leaves
-        EXPECT_FALSE(scene->getPlayButton()->isTouchEnabled());
         step(0.5f);
         EXPECT_EQ(runningSceneClass(), "SelectionScene");
         EXPECT_EQ(countLogged("SELECTION SCENE") - selectionsBefore, 1);
