@@ -24,6 +24,7 @@
 #include "engine/ui/RadioButton.h"
 #include "services/ZorvikManager.h"
 #include "shell/GameEvents.h"
+#include "shell/GameUtils.h"
 #include "shell/SettingsKeys.h"
 
 namespace {
@@ -64,13 +65,6 @@ std::string stringField(const engine::ValueMap& entry, const char* key) {
 int integerField(const engine::ValueMap& entry, const char* key) {
     const auto found = entry.find(key);
     return found == entry.end() ? 0 : found->second.asInt();
-}
-
-// Grows a little, shrinks a little and settles, `seconds` a step.
-engine::Sequence* popTo(float first, float second, float last, float seconds) {
-    return engine::Sequence::create(engine::ScaleTo::create(seconds, first),
-                                    engine::ScaleTo::create(seconds, second),
-                                    engine::ScaleTo::create(seconds, last));
 }
 
 }  // namespace
@@ -350,7 +344,7 @@ bool MoreGamePanel::onControlTouchBegan(engine::Touch* touch, engine::Sprite* co
              .containsPoint(control->convertToNodeSpace(touch->getLocation())))
         return false;
     control->stopAllActions();
-    control->runAction(popTo(0.9f, 1.1f, 1.f, kPopSeconds));
+    control->runAction(GameUtils::scaleSteps(0.9f, 1.1f, 1.f, kPopSeconds));
     const std::string name = control->getName();
     if (name == kCloseName) {
         close();
@@ -376,8 +370,8 @@ void MoreGamePanel::close() {
     pageView_->setVisible(false);
     foldButton_->runAction(engine::FadeIn::create(kFoldSeconds));
     foldButton_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kFoldSeconds), popTo(1.4f, 1.2f, kFoldButtonScale, 0.1f),
-        engine::DelayTime::create(1.f), popTo(1.4f, 1.2f, kFoldButtonScale, 0.1f)));
+        engine::DelayTime::create(kFoldSeconds), GameUtils::scaleSteps(1.4f, 1.2f, kFoldButtonScale, 0.1f),
+        engine::DelayTime::create(1.f), GameUtils::scaleSteps(1.4f, 1.2f, kFoldButtonScale, 0.1f)));
 }
 
 void MoreGamePanel::reopen() {

@@ -346,9 +346,7 @@ bool BallEndGame::startShow(int kind, const char* logLine) {
         if (auto* picture = dynamic_cast<Sprite*>(effectItems_[item]->getNormalImage()); picture && source)
             picture->setSpriteFrame(source->getSpriteFrame());
     }
-    effectItems_[static_cast<size_t>(kind)]->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.95f), engine::ScaleTo::create(0.1f, 1.05f),
-                                 engine::ScaleTo::create(0.1f, 1.f)));
+    effectItems_[static_cast<size_t>(kind)]->runAction(GameUtils::scaleSteps(0.95f, 1.05f, 1.f, 0.1f));
     engine::log("%s", logLine);
     return true;
 }

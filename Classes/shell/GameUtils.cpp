@@ -1,5 +1,7 @@
 #include "shell/GameUtils.h"
 
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
 
 GameUtils* GameUtils::getInstance() {
@@ -43,4 +45,10 @@ std::string GameUtils::filled(const std::string& pattern, const std::string& nam
     for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + name.size()))
         text.replace(at, 2, name);
     return text;
+}
+
+engine::Sequence* GameUtils::scaleSteps(float first, float second, float last, float stepSeconds) {
+    return engine::Sequence::create(engine::ScaleTo::create(stepSeconds, first),
+                                    engine::ScaleTo::create(stepSeconds, second),
+                                    engine::ScaleTo::create(stepSeconds, last));
 }

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Node;
+class Sequence;
 class Sprite;
 }  // namespace engine
 
@@ -30,6 +31,10 @@ public:
     // The positions of a path layout's points: its children tagged 0, 1, 2... up to its child count, in
     // tag order (a missing tag is skipped).
     [[nodiscard]] static std::vector<engine::Vec2> pathPoints(const engine::Node* layout);
+
+    // Scales to `first`, `second`, then `last`, `stepSeconds` each: the little pop of a pressed button.
+    [[nodiscard]] static engine::Sequence* scaleSteps(float first, float second, float last,
+                                                      float stepSeconds);
 
 private:
     GameUtils() = default;

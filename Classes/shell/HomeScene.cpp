@@ -183,12 +183,6 @@ engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
 }
 
-engine::FiniteTimeAction* scaleChain(const float (&scales)[3], float stepSeconds) {
-    return engine::Sequence::create(engine::ScaleTo::create(stepSeconds, scales[0]),
-                                    engine::ScaleTo::create(stepSeconds, scales[1]),
-                                    engine::ScaleTo::create(stepSeconds, scales[2]));
-}
-
 }  // namespace
 
 engine::Scene* HomeScene::createScene() {
@@ -477,7 +471,8 @@ bool HomeScene::onSettingTouchBegan(engine::Touch* touch, engine::Node* node) {
     if (!engine::Rect(0.f, 0.f, size.width, size.height).containsPoint(local))
         return false;
     AudioManager::playEffect(kClickSound);
-    node->runAction(scaleChain(kPressScales, kPressStepSeconds));
+    node->runAction(
+        GameUtils::scaleSteps(kPressScales[0], kPressScales[1], kPressScales[2], kPressStepSeconds));
     switch (node->getTag()) {
         case kHelperTag:
             engine::log("click HELPER");
@@ -638,8 +633,9 @@ void HomeScene::clickSettingOn() {
     const float h = share_->getContentSize().height;
     for (const RowButton& row : kRowButtons) {
         engine::Sprite* button = getBarPart(row.name);
-        button->runAction(engine::Sequence::create(engine::DelayTime::create(row.popDelay),
-                                                   scaleChain(kPopScales, kPopStepSeconds)));
+        button->runAction(engine::Sequence::create(
+            engine::DelayTime::create(row.popDelay),
+            GameUtils::scaleSteps(kPopScales[0], kPopScales[1], kPopScales[2], kPopStepSeconds)));
         button->setPosition(Vec2(kUnfoldedStep * h * row.unfoldedSteps, 0.f));
     }
     // Over the whole screen, so that a tap anywhere else folds the bar.
