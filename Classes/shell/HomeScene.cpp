@@ -186,10 +186,7 @@ engine::EventDispatcher* dispatcher() {
 }  // namespace
 
 engine::Scene* HomeScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (HomeScene* layer = HomeScene::create())
-        scene->addChild(layer);
-    return scene;
+    return engine::Scene::createHolding<HomeScene>();
 }
 
 HomeScene* HomeScene::create() {

@@ -93,10 +93,7 @@ engine::EventDispatcher* dispatcher() {
 }  // namespace
 
 engine::Scene* SelectionScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (SelectionScene* layer = SelectionScene::create())
-        scene->addChild(layer);
-    return scene;
+    return engine::Scene::createHolding<SelectionScene>();
 }
 
 SelectionScene* SelectionScene::create() {

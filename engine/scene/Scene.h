@@ -14,6 +14,14 @@ public:
     [[nodiscard]] static Scene* create();
     // A scene with a physics world for the bodies of its nodes, stepped every frame while it runs.
     [[nodiscard]] static Scene* createWithPhysics();
+    // A scene holding the layer `LayerType::create()` makes; an empty scene when that fails.
+    template <class LayerType>
+    [[nodiscard]] static Scene* createHolding() {
+        Scene* scene = create();
+        if (LayerType* layer = LayerType::create())
+            scene->addChild(layer);
+        return scene;
+    }
     ~Scene() override;
     bool init() override;
 
