@@ -105,7 +105,7 @@ void LoadScene::loadNext(float /*seconds*/) {
         return;
     }
     const LoadingGroup& group = groups[static_cast<size_t>(step_)];
-    LoadingGroups::load(group, preloader_.get());
+    LoadingGroups::load(group);
     progress_->setPercentage(group.percentAfter);
     ++step_;
 }

@@ -37,21 +37,10 @@ engine::TextureKey keyAfterLoading() {
     return key;
 }
 
-void addImage(const char* texture, engine::TexturePreloader* preloader) {
-    if (preloader)
-        preloader->deliver(texture);
-    engine::TextureCache::getInstance()->addImage(texture);
-}
-
 }  // namespace
 
-void LoadingGroups::loadSheet(const LoadingGroup::Sheet& sheet, engine::TexturePreloader* preloader) {
-    const bool delivered = preloader && preloader->deliver(sheet.texture);
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile(sheet.plist, sheet.texture);
-    // A sheet whose frames cannot be read never loads its texture: leave the cache as that finds it.
-    if (delivered && !frames->isSpriteFramesWithFileLoaded(sheet.plist))
-        engine::TextureCache::getInstance()->removeTextureForKey(sheet.texture);
+void LoadingGroups::loadSheet(const LoadingGroup::Sheet& sheet) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist, sheet.texture);
 }
 
 const std::vector<LoadingGroup>& LoadingGroups::all() {
@@ -90,13 +79,13 @@ void LoadingGroups::preload(engine::TexturePreloader& preloader) {
     }
 }
 
-void LoadingGroups::load(const LoadingGroup& group, engine::TexturePreloader* preloader) {
+void LoadingGroups::load(const LoadingGroup& group) {
     if (group.texturesKey)
         loadTextureKey();
     for (const LoadingGroup::Sheet& sheet : group.sheets)
-        loadSheet(sheet, preloader);
+        loadSheet(sheet);
     for (const char* texture : group.textures)
-        addImage(texture, preloader);
+        engine::TextureCache::getInstance()->addImage(texture);
 }
 
 void LoadingGroups::loadAll() {
@@ -104,5 +93,5 @@ void LoadingGroups::loadAll() {
     engine::TexturePreloader preloader;
     preload(preloader);
     for (const LoadingGroup& group : all())
-        load(group, &preloader);
+        load(group);
 }

@@ -23,11 +23,11 @@ struct LoadingGroups {
     [[nodiscard]] static const std::vector<LoadingGroup>& all();
     // Queues every group's pictures on `preloader`, enciphered ones with the key the first group sets.
     static void preload(engine::TexturePreloader& preloader);
-    // Performs one group: the texture key first, then the sheets, then the single textures, each picture
-    // taken from `preloader` when it holds it.
-    static void load(const LoadingGroup& group, engine::TexturePreloader* preloader = nullptr);
-    // One sheet, its texture taken from `preloader` when it holds it.
-    static void loadSheet(const LoadingGroup::Sheet& sheet, engine::TexturePreloader* preloader);
+    // Performs one group: the texture key first, then the sheets, then the single textures (from a
+    // texture preloader alive that holds them, through the texture cache).
+    static void load(const LoadingGroup& group);
+    // One sheet's frames and its texture.
+    static void loadSheet(const LoadingGroup::Sheet& sheet);
     // Every group at once, for screens entered without the loading screen (tests, `--start`).
     static void loadAll();
 };

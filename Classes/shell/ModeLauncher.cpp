@@ -62,9 +62,9 @@ void ModeLauncher::preloadSheets(GameMode mode, engine::TexturePreloader& preloa
         ModeSheets::preloadEasy(preloader);
 }
 
-void ModeLauncher::loadSheets(GameMode mode, engine::TexturePreloader* preloader) {
+void ModeLauncher::loadSheets(GameMode mode) {
     if (traits().at(mode).needsPieceSheets)
-        ModeSheets::loadEasy(preloader);
+        ModeSheets::loadEasy();
 }
 
 void ModeLauncher::enter(GameMode mode) {

@@ -27,8 +27,8 @@ public:
     // Queues the pictures of the sheets loadSheets adds on `preloader`.
     static void preloadSheets(GameMode mode, engine::TexturePreloader& preloader);
     // Adds the sprite sheets the mode needs before its scene is built (the pieces, for easy and normal),
-    // their pictures taken from `preloader` when it holds them.
-    static void loadSheets(GameMode mode, engine::TexturePreloader* preloader = nullptr);
+    // their pictures from a texture preloader alive that holds them.
+    static void loadSheets(GameMode mode);
     // Replaces the running scene with a new one of the mode through white, then starts the mode's music
     // if music has played before in this run.
     static void enter(GameMode mode);

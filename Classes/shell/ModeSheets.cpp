@@ -19,7 +19,7 @@ void ModeSheets::preloadEasy(engine::TexturePreloader& preloader) {
         preloader.preload(sheet.texture, engine::TextureCache::getInstance()->getTextureKey());
 }
 
-void ModeSheets::loadEasy(engine::TexturePreloader* preloader) {
+void ModeSheets::loadEasy() {
     for (const LoadingGroup::Sheet& sheet : kEasySheets)
-        LoadingGroups::loadSheet(sheet, preloader);
+        LoadingGroups::loadSheet(sheet);
 }

@@ -9,6 +9,6 @@ class ModeSheets {
 public:
     // Queues the easy and normal pieces' pictures on `preloader`.
     static void preloadEasy(engine::TexturePreloader& preloader);
-    // The easy and normal pieces ("sheets A"), their pictures taken from `preloader` when it holds them.
-    static void loadEasy(engine::TexturePreloader* preloader = nullptr);
+    // The easy and normal pieces ("sheets A").
+    static void loadEasy();
 };

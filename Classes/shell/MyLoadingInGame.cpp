@@ -126,7 +126,7 @@ void MyLoadingInGame::halfway() {
         return;
     engine::log("LOADING");
     if (running_.mode)
-        ModeLauncher::loadSheets(*running_.mode, preloader_.get());
+        ModeLauncher::loadSheets(*running_.mode);
     preloader_.reset();
     engine::log("DONE");
 }

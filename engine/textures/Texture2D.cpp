@@ -46,12 +46,15 @@ bool isSoftwareRenderer(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+SDL_Texture* createStaticTexture(SDL_Renderer* renderer, int width, int height) {
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
 // The software renderer blends fast only between pictures of the window's channel order, so it gets
 // its pixels in that order, converted straight into the texture; GL takes them as they are.
 SDL_Texture* uploadPixels(SDL_Renderer* renderer, const RgbaImage& image) {
     if (!isSoftwareRenderer(renderer)) {
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 image.width, image.height);
+        SDL_Texture* texture = createStaticTexture(renderer, image.width, image.height);
         if (texture && SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
             SDL_DestroyTexture(texture);
             return nullptr;
@@ -129,6 +132,10 @@ Texture2D* Texture2D::createWithImage(const RgbaImage& image, const std::string&
     return createAutoreleased<Texture2D>(image, path);
 }
 
+Texture2D* Texture2D::createForRows(const RgbaImage& image, const std::string& path, OpaqueSpans opaque) {
+    return createAutoreleased<Texture2D>(image, path, opaque);
+}
+
 Texture2D* Texture2D::createRenderTarget(int width, int height) {
     return createAutoreleased<Texture2D>(width, height);
 }
@@ -138,7 +145,7 @@ Texture2D::~Texture2D() {
     releaseSdlTexture();
 }
 
-bool Texture2D::init(const RgbaImage& image, const std::string& path) {
+bool Texture2D::adoptImageSize(const RgbaImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         log("texture: no usable pixels for '%s'", path.c_str());
@@ -146,9 +153,53 @@ bool Texture2D::init(const RgbaImage& image, const std::string& path) {
     }
     width_ = image.width;
     height_ = image.height;
+    rowsUploaded_ = height_;
     bytesAliveSlot() += pixelBytes(width_, height_);
     path_ = path;
     fileName_ = path;
+    return true;
+}
+
+bool Texture2D::init(const RgbaImage& image, const std::string& path, OpaqueSpans& opaque) {
+    if (!adoptImageSize(image, path))
+        return false;
+    SDL_Renderer* renderer = currentSdlRenderer();
+    if (!renderer)
+        return true;
+    const bool inRows = !isSoftwareRenderer(renderer);
+    SDL_Texture* texture =
+        inRows ? createStaticTexture(renderer, width_, height_) : uploadPixels(renderer, image);
+    if (!texture) {
+        log("texture: cannot upload '%s' (%dx%d): %s", path.c_str(), width_, height_, SDL_GetError());
+        return true;
+    }
+    adoptSdlTexture(texture);
+    opaque_ = std::move(opaque);
+    if (inRows)
+        rowsUploaded_ = 0;
+    return true;
+}
+
+int Texture2D::uploadRows(const RgbaImage& image, int rowCount) {
+    if (!sdlTexture_ || getRowsToUpload() == 0 || image.width != width_ || image.height != height_)
+        return 0;
+    const int rows = std::clamp(rowCount, 1, getRowsToUpload());
+    const SDL_Rect band{0, rowsUploaded_, width_, rows};
+    const std::size_t firstByte = pixelBytes(width_, rowsUploaded_);
+    rowsUploaded_ += rows;
+    if (SDL_UpdateTexture(sdlTexture_, &band, image.pixels.data() + firstByte, width_ * 4) != 0) {
+        log("texture: cannot upload '%s' (%dx%d): %s", path_.c_str(), width_, height_, SDL_GetError());
+        releaseSdlTexture();
+        rowsUploaded_ = height_;
+        return 0;
+    }
+    notePixelsChanged();
+    return getRowsToUpload();
+}
+
+bool Texture2D::init(const RgbaImage& image, const std::string& path) {
+    if (!adoptImageSize(image, path))
+        return false;
     SDL_Renderer* renderer = currentSdlRenderer();
     if (!renderer)
         return true;

@@ -28,6 +28,11 @@ public:
     [[nodiscard]] static bool isEncipheredFile(const std::string& path);
     // From pixels already in memory; `path` only names it. Null (one log line) for an empty image.
     [[nodiscard]] static Texture2D* createWithImage(const RgbaImage& image, const std::string& path = "");
+    // The same with the picture's opaque spans already worked out (off the main thread), its pixels going
+    // up later in row bands (uploadRows) so that no one frame pays for a large picture whole. Only GL
+    // takes them in bands: the software renderer, or no device, takes them all here.
+    [[nodiscard]] static Texture2D* createForRows(const RgbaImage& image, const std::string& path,
+                                                  OpaqueSpans opaque);
     // An empty texture the renderer can draw into (RenderTexture). Null (one log line) for a bad size.
     [[nodiscard]] static Texture2D* createRenderTarget(int width, int height);
     ~Texture2D() override;
@@ -54,6 +59,13 @@ public:
     // render targets or size-only textures.
     [[nodiscard]] bool isOpaque(const Rect& pixelRect) const;
 
+    // Uploads up to `rowCount` more rows (at least one) of `image`, the picture it was created for by
+    // createForRows. Returns the rows still to go. A band that does not go up logs one line and leaves
+    // the texture size-only, as a failed upload at creation does.
+    int uploadRows(const RgbaImage& image, int rowCount);
+    // Rows createForRows left for uploadRows; 0 once the picture is whole.
+    [[nodiscard]] int getRowsToUpload() const { return height_ - rowsUploaded_; }
+
     // Frees the SDL side of every texture (the renderer is going away); they all become size-only.
     static void releaseAllDeviceTextures();
     // Moves on whenever the pixels of any texture may have changed (made, freed, drawn into), so that
@@ -69,6 +81,9 @@ private:
     friend T* createAutoreleased(Args&&...);
 
     bool init(const RgbaImage& image, const std::string& path);
+    bool init(const RgbaImage& image, const std::string& path, OpaqueSpans& opaque);
+    // Size, name and memory count of a picture; false (one log line) when `image` holds no usable pixels.
+    bool adoptImageSize(const RgbaImage& image, const std::string& path);
     bool init(int width, int height);
     void adoptSdlTexture(SDL_Texture* texture);
     void releaseSdlTexture();
@@ -79,6 +94,7 @@ private:
     std::string fileName_;
     SDL_Texture* sdlTexture_ = nullptr;
     bool renderTarget_ = false;
+    int rowsUploaded_ = 0;
     OpaqueSpans opaque_;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/textures/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
+#include "engine/textures/TexturePreloader.h"
 
 namespace engine {
 
@@ -28,20 +31,31 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (const auto cached = textures_.find(fullPath); cached != textures_.end()) {
         return cached->second.get();
     }
-    Texture2D* texture = Texture2D::createWithFile(fullPath, key_);
+    RefPtr<Texture2D> texture = takePreloaded(fullPath);
+    if (!texture)
+        texture = Texture2D::createWithFile(fullPath, key_);
     if (!texture) {
         return nullptr;
     }
     texture->setFileName(fileName);
     textures_[fullPath] = texture;
-    return texture;
+    return texture.get();
 }
 
-void TextureCache::addTexture(const std::string& fileName, Texture2D* texture) {
-    if (!texture || fileName.empty())
-        return;
-    if (textures_.emplace(fullPathForFilename(fileName), texture).second)
-        texture->setFileName(fileName);
+void TextureCache::addPreloader(TexturePreloader* preloader) {
+    preloaders_.push_back(preloader);
+}
+
+void TextureCache::removePreloader(TexturePreloader* preloader) {
+    std::erase(preloaders_, preloader);
+}
+
+RefPtr<Texture2D> TextureCache::takePreloaded(const std::string& fullPath) const {
+    for (TexturePreloader* preloader : preloaders_) {
+        if (RefPtr<Texture2D> texture = preloader->take(fullPath, key_))
+            return texture;
+    }
+    return nullptr;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& fileName) const {

@@ -4,12 +4,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/formats/EncipheredImage.h"
 #include "engine/textures/Texture2D.h"
 
 namespace engine {
+
+class TexturePreloader;
 
 // Every picture loaded from a file, once, keyed by its full path. Process-wide (`getInstance`),
 // main thread only. The cache keeps one reference to each texture it holds.
@@ -25,11 +28,12 @@ public:
     // The full path `fileName` resolves to.
     [[nodiscard]] std::string fullPathForFilename(const std::string& fileName) const;
 
-    // The texture of `fileName`, loaded on first use; null (one log line) when missing or broken.
+    // The texture of `fileName`, loaded on first use (taken from a texture preloader that holds it, or
+    // read here); null (one log line) when missing or broken.
     Texture2D* addImage(const std::string& fileName);
-    // Caches `texture`, made elsewhere from the file `fileName` resolves to (the texture preloader), as
-    // addImage would have; a texture already cached under that name stays.
-    void addTexture(const std::string& fileName, Texture2D* texture);
+    // A preloader addImage takes decoded pictures from while it lives (it joins and leaves itself).
+    void addPreloader(TexturePreloader* preloader);
+    void removePreloader(TexturePreloader* preloader);
     // The cached texture of `fileName` (resolved like addImage), or null; never loads.
     [[nodiscard]] Texture2D* getTextureForKey(const std::string& fileName) const;
     // Forgets `texture`; nodes still showing it keep it alive.
@@ -54,10 +58,13 @@ public:
 
 private:
     TextureCache() = default;
+    // The texture of `fullPath` from a preloader, or null when none holds it decoded with the cache's key.
+    [[nodiscard]] RefPtr<Texture2D> takePreloaded(const std::string& fullPath) const;
 
     PathResolver resolver_;
     std::map<std::string, RefPtr<Texture2D>> textures_;
     TextureKey key_;
+    std::vector<TexturePreloader*> preloaders_;
     bool purgeAfterFrame_ = false;
 };
 

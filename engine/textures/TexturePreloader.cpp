@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/director/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/textures/ImageFile.h"
+#include "engine/textures/OpaqueSpans.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 
@@ -23,22 +25,38 @@ constexpr int kFewestWorkers = 2;
 constexpr int kMostWorkers = 4;
 // Decoded pixels may wait for the main thread up to about one large sheet; workers pause beyond it.
 constexpr std::size_t kMostBytesWaiting = std::size_t{32} << 20;
-// What one frame uploads before it leaves the rest to the next (at least one picture): a new texture's
-// memory is touched for the first time there, which costs about a millisecond per megabyte.
-constexpr std::size_t kUploadBytesPerFrame = std::size_t{8} << 20;
+// A frame's share of the uploads, in milliseconds of main-thread work as they cost on a GL without a
+// GPU: making a texture touches its memory for the first time (about 1 ms per MiB), copying rows into
+// it afterwards costs about an eighth of that. Each frame takes at least one step.
+constexpr double kUploadMsPerFrame = 8.0;
+constexpr double kMakeMsPerMiB = 1.0;
+constexpr double kRowsMsPerMiB = 0.125;
+constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+constexpr double kNoBudget = std::numeric_limits<double>::infinity();
 
-enum class JobState { Queued, Decoding, Decoded, Failed, Uploaded };
+enum class JobState { Queued, Decoding, Decoded, Uploading, Uploaded, Failed };
+
+// A picture as a worker hands it over: its pixels and where they are opaque.
+struct DecodedPicture {
+    std::optional<RgbaImage> image;
+    OpaqueSpans opaque;
+};
 
 // One file on its way from disk to the texture cache. A worker reads `path`, `key` and `limits` while
-// the job is Decoding; nothing else changes them then.
+// the job is Decoding; nothing else changes them then. Only the main thread touches a Decoded or
+// Uploading job's pixels and texture.
 struct Job {
     std::string path;
     TextureKey key;
     ImageLimits limits;
     JobState state = JobState::Queued;
-    std::optional<RgbaImage> image;
+    DecodedPicture picture;
     RefPtr<Texture2D> texture;
 };
+
+bool isUploadable(JobState state) {
+    return state == JobState::Decoded || state == JobState::Uploading;
+}
 
 // SDL_image sets its decoders up on first use, unguarded: do it once here, before any worker decodes.
 void prepareDecoders() {
@@ -49,8 +67,21 @@ void prepareDecoders() {
     (void)prepared;
 }
 
-Texture2D* upload(const RgbaImage& image, const std::string& path) {
-    return Texture2D::createWithImage(image, path);
+// Any thread: the pure decode, and the opaque spans while the pixels are at hand.
+DecodedPicture decode(const Job& job) {
+    DecodedPicture picture;
+    picture.image = Texture2D::decodeFile(job.path, job.key, job.limits);
+    if (picture.image)
+        picture.opaque = OpaqueSpans(*picture.image);
+    return picture;
+}
+
+double mebibytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / kBytesPerMiB;
+}
+
+std::size_t rowBytes(const RgbaImage& image) {
+    return static_cast<std::size_t>(image.width) * 4;
 }
 
 }  // namespace
@@ -63,15 +94,20 @@ struct TexturePreloader::Shared {
     // Paths in the order they were queued: the order of decoding and of uploading.
     std::vector<std::string> order;
     std::deque<std::string> queue;
-    // Pixels decoded by workers that the main thread has not yet uploaded.
+    // Pixels decoded that are not yet wholly uploaded.
     std::size_t bytesWaiting = 0;
     // An upload is posted to the main-thread queue and has not run yet.
     bool uploadPosted = false;
     Scheduler* scheduler = nullptr;
 
-    // Main thread: uploads what the workers have finished, in queue order, up to `budget` bytes (at
-    // least one picture), freeing the pixels. True when decoded pictures are left.
-    bool uploadDecoded(std::unique_lock<std::mutex>& lock, std::size_t budget);
+    // Under the lock: takes a decode's result into `job`.
+    void noteDecoded(Job& job, DecodedPicture picture);
+    // Main thread: moves decoded pictures up in queue order for `budgetMs` of work (at least one step),
+    // or, given `last`, until that job is up whatever it costs. True when decoded pictures are left.
+    bool uploadDecoded(std::unique_lock<std::mutex>& lock, double budgetMs, const Job* last = nullptr);
+    // Main thread: one step of an uploadable job, the texture made or rows for up to `budgetMs` (at
+    // least one band); its pixels freed once whole. Returns what the step cost.
+    double advance(std::unique_lock<std::mutex>& lock, Job& job, double budgetMs);
     // Main thread: one frame's uploads, posting the next frame's if pictures are left.
     void uploadForFrame(const std::weak_ptr<Shared>& self);
     // Any thread, under the lock: makes sure an upload is waiting in the main-thread queue.
@@ -88,6 +124,7 @@ int TexturePreloader::defaultWorkerCount() {
 TexturePreloader::TexturePreloader(int workers) : shared_(std::make_shared<Shared>()) {
     prepareDecoders();
     shared_->scheduler = Director::getInstance()->getScheduler();
+    TextureCache::getInstance()->addPreloader(this);
     const std::weak_ptr<Shared> self = shared_;
     for (int index = 0; index < workers; ++index)
         workers_.emplace_back(
@@ -95,6 +132,7 @@ TexturePreloader::TexturePreloader(int workers) : shared_(std::make_shared<Share
 }
 
 TexturePreloader::~TexturePreloader() {
+    TextureCache::getInstance()->removePreloader(this);
     for (std::jthread& worker : workers_)
         worker.request_stop();
     workers_.clear();
@@ -117,39 +155,31 @@ void TexturePreloader::preload(const std::string& fileName, const TextureKey& ke
     shared_->changed.notify_one();
 }
 
-bool TexturePreloader::deliver(const std::string& fileName) {
-    TextureCache* cache = TextureCache::getInstance();
-    const std::string path = cache->fullPathForFilename(fileName);
+RefPtr<Texture2D> TexturePreloader::take(const std::string& fullPath, const TextureKey& cacheKey) {
     std::unique_lock lock(shared_->mutex);
-    const auto found = shared_->jobs.find(path);
+    const auto found = shared_->jobs.find(fullPath);
     if (found == shared_->jobs.end())
-        return false;
+        return nullptr;
     Job& job = found->second;
     if (job.state == JobState::Queued) {
-        std::erase(shared_->queue, path);
+        std::erase(shared_->queue, fullPath);
         job.state = JobState::Decoding;
         lock.unlock();
-        std::optional<RgbaImage> image = Texture2D::decodeFile(job.path, job.key, job.limits);
-        Texture2D* texture = image ? upload(*image, job.path) : nullptr;
+        DecodedPicture picture = decode(job);
         lock.lock();
-        job.texture = texture;
-        job.state = texture ? JobState::Uploaded : JobState::Failed;
+        shared_->noteDecoded(job, std::move(picture));
     }
     shared_->changed.wait(lock, [&job] { return job.state != JobState::Decoding; });
     // Pictures queued before this one go up first, as they would have in the frames to come.
-    while (job.state == JobState::Decoded)
-        shared_->uploadDecoded(lock, 0);
-    const bool sameKey = !Texture2D::isEncipheredFile(path) || job.key.parts == cache->getTextureKey().parts;
+    if (isUploadable(job.state))
+        shared_->uploadDecoded(lock, kNoBudget, &job);
+    const bool sameKey = !Texture2D::isEncipheredFile(fullPath) || job.key.parts == cacheKey.parts;
     RefPtr<Texture2D> texture;
-    if (sameKey)
+    if (sameKey && job.state == JobState::Uploaded)
         texture = job.texture;
     shared_->jobs.erase(found);
-    std::erase(shared_->order, path);
-    lock.unlock();
-    if (!texture || cache->getTextureForKey(fileName))
-        return false;
-    cache->addTexture(fileName, texture.get());
-    return true;
+    std::erase(shared_->order, fullPath);
+    return texture;
 }
 
 std::size_t TexturePreloader::getPendingCount() const {
@@ -157,33 +187,66 @@ std::size_t TexturePreloader::getPendingCount() const {
     return shared_->jobs.size();
 }
 
-bool TexturePreloader::Shared::uploadDecoded(std::unique_lock<std::mutex>& lock, std::size_t budget) {
-    std::size_t uploaded = 0;
+void TexturePreloader::Shared::noteDecoded(Job& job, DecodedPicture picture) {
+    job.state = picture.image ? JobState::Decoded : JobState::Failed;
+    if (picture.image)
+        bytesWaiting += picture.image->pixels.size();
+    job.picture = std::move(picture);
+    changed.notify_all();
+}
+
+bool TexturePreloader::Shared::uploadDecoded(std::unique_lock<std::mutex>& lock, double budgetMs,
+                                             const Job* last) {
+    double spent = 0.0;
     for (const std::string& path : order) {
         Job& job = jobs.at(path);
-        if (job.state != JobState::Decoded)
-            continue;
-        if (uploaded > 0 && uploaded >= budget)
-            return true;
-        // Only this thread touches a Decoded job, so its pixels can be uploaded outside the lock.
-        const std::size_t bytes = job.image->pixels.size();
-        lock.unlock();
-        RefPtr<Texture2D> texture = upload(*job.image, path);
-        job.image.reset();
-        lock.lock();
-        job.texture = texture;
-        job.state = texture ? JobState::Uploaded : JobState::Failed;
-        bytesWaiting -= bytes;
-        uploaded += bytes;
-        changed.notify_all();
+        while (isUploadable(job.state)) {
+            const bool making = job.state == JobState::Decoded;
+            const double makeCost = mebibytes(job.picture.image->pixels.size()) * kMakeMsPerMiB;
+            if (spent > 0.0 && (spent >= budgetMs || (making && spent + makeCost > budgetMs)))
+                return true;
+            spent += advance(lock, job, budgetMs - spent);
+        }
+        if (&job == last)
+            return false;
     }
     return false;
+}
+
+double TexturePreloader::Shared::advance(std::unique_lock<std::mutex>& lock, Job& job, double budgetMs) {
+    const RgbaImage& image = *job.picture.image;
+    const std::size_t bytes = image.pixels.size();
+    lock.unlock();
+    double cost = 0.0;
+    if (job.state == JobState::Decoded) {
+        job.texture = Texture2D::createForRows(image, job.path, std::move(job.picture.opaque));
+        cost = mebibytes(bytes) * kMakeMsPerMiB;
+    } else {
+        const double affordable = budgetMs / (mebibytes(rowBytes(image)) * kRowsMsPerMiB);
+        const int rows = static_cast<int>(std::min(affordable, static_cast<double>(image.height)));
+        const int left = job.texture->getRowsToUpload();
+        (void)job.texture->uploadRows(image, rows);
+        cost = mebibytes(rowBytes(image) * static_cast<std::size_t>(left - job.texture->getRowsToUpload())) *
+               kRowsMsPerMiB;
+    }
+    const bool whole = !job.texture || job.texture->getRowsToUpload() == 0;
+    if (whole)
+        job.picture.image.reset();
+    lock.lock();
+    if (!whole) {
+        job.state = JobState::Uploading;
+        return cost;
+    }
+    job.state = job.texture ? JobState::Uploaded : JobState::Failed;
+    bytesWaiting -= bytes;
+    changed.notify_all();
+    return cost;
 }
 
 void TexturePreloader::Shared::uploadForFrame(const std::weak_ptr<Shared>& self) {
     std::unique_lock lock(mutex);
     uploadPosted = false;
-    if (uploadDecoded(lock, kUploadBytesPerFrame))
+    if (uploadDecoded(lock, kUploadMsPerFrame))
         postUpload(self);
 }
 
@@ -205,13 +268,9 @@ void TexturePreloader::Shared::work(const std::stop_token& stop, const std::weak
         queue.pop_front();
         job.state = JobState::Decoding;
         lock.unlock();
-        std::optional<RgbaImage> image = Texture2D::decodeFile(job.path, job.key, job.limits);
+        DecodedPicture picture = decode(job);
         lock.lock();
-        job.state = image ? JobState::Decoded : JobState::Failed;
-        if (image)
-            bytesWaiting += image->pixels.size();
-        job.image = std::move(image);
-        changed.notify_all();
+        noteDecoded(job, std::move(picture));
         if (job.state == JobState::Decoded)
             postUpload(self);
     }

@@ -50,14 +50,14 @@ protected:
     }
 };
 
-TEST_F(TexturePreloaderTest, DeliversWhatTheCacheWouldHaveLoaded) {
+TEST_F(TexturePreloaderTest, TheCacheTakesWhatItWouldHaveLoaded) {
     struct Case {
         const char* name;
         int workers;
         bool framesFirst;  // the workers' results come back through frames before the tick asks
     };
     const Case cases[] = {
-        {"no workers: decoded at deliver", 0, false},
+        {"no workers: decoded when the cache asks", 0, false},
         {"asked before any frame: waits for the workers", 2, false},
         {"uploaded in the frames before", 2, true},
     };
@@ -77,19 +77,34 @@ TEST_F(TexturePreloaderTest, DeliversWhatTheCacheWouldHaveLoaded) {
             framesUntilUploaded(before + (40 * 40 + 6 * 4) * 4);
             EXPECT_EQ(cache().getTextureCount(), 0u) << "nothing reaches the cache before its tick";
         }
-        EXPECT_TRUE(preloader.deliver(png));
-        EXPECT_TRUE(preloader.deliver(enciphered));
-        EXPECT_EQ(preloader.getPendingCount(), 0u);
-        Texture2D* picture = cache().getTextureForKey(png);
+        const int linesBefore = countLogged("texture");
+        Texture2D* picture = cache().addImage(png);
         ASSERT_NE(picture, nullptr);
+        ASSERT_NE(cache().addImage(enciphered), nullptr);
+        EXPECT_EQ(preloader.getPendingCount(), 0u) << "both taken from the preloader";
+        EXPECT_EQ(countLogged("texture"), linesBefore);
+        AutoreleasePool::getInstance().drain();
         EXPECT_EQ(picture->getContentSize(), Size(40, 40));
         EXPECT_EQ(picture->getFileName(), png);
         EXPECT_NE(picture->getSdlTexture(), nullptr);
-        ASSERT_NE(cache().getTextureForKey(enciphered), nullptr);
         EXPECT_EQ(cache().getTextureForKey(enciphered)->getContentSize(), Size(6, 4));
         EXPECT_EQ(cache().addImage(png), picture) << "the cache loads it no second time";
-        EXPECT_FALSE(preloader.deliver(png)) << "delivered once";
     }
+}
+
+// The worker finds where the picture is opaque; the texture the cache takes knows it.
+TEST_F(TexturePreloaderTest, OpaqueSpansComeWithThePicture) {
+    constexpr int kSide = 64;
+    const std::string half = writePng("half.png", kSide, kSide, [](int, int row) {
+        return Color4B(10, 20, 30, row < kSide / 2 ? 255 : 128);
+    });
+    TexturePreloader preloader(1);
+    preloader.preload(half, kPackKey);
+    framesUntilUploaded(Texture2D::getBytesAlive() + std::size_t{kSide} * kSide * 4);
+    Texture2D* texture = cache().addImage(half);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->isOpaque(Rect(0, 0, kSide, kSide / 2 - 2)));
+    EXPECT_FALSE(texture->isOpaque(Rect(0, kSide / 2 - 2, kSide, 4)));
 }
 
 TEST_F(TexturePreloaderTest, FilesThatDoNotDecodeAreLeftToTheCacheAndItsLog) {
@@ -98,7 +113,7 @@ TEST_F(TexturePreloaderTest, FilesThatDoNotDecodeAreLeftToTheCacheAndItsLog) {
         const char* file;
         const char* content;  // null: write an enciphered picture instead
         TextureKey preloadKey;
-        bool loads;  // by the cache itself, afterwards
+        bool loads;  // by the cache itself
     };
     const Case cases[] = {
         {"missing", "missing.jpg", "", kPackKey, false},
@@ -113,12 +128,8 @@ TEST_F(TexturePreloaderTest, FilesThatDoNotDecodeAreLeftToTheCacheAndItsLog) {
         else if (*c.content)
             writeFile(c.file, c.content);
         const int linesBefore = countLogged(c.file);
-        {
-            TexturePreloader preloader(2);
-            preloader.preload(c.file, c.preloadKey);
-            EXPECT_FALSE(preloader.deliver(c.file));
-        }
-        EXPECT_EQ(countLogged(c.file), linesBefore) << "workers log nothing";
+        TexturePreloader preloader(2);
+        preloader.preload(c.file, c.preloadKey);
         Texture2D* texture = cache().addImage(c.file);
         if (!c.loads) {
             EXPECT_EQ(texture, nullptr);
@@ -127,6 +138,7 @@ TEST_F(TexturePreloaderTest, FilesThatDoNotDecodeAreLeftToTheCacheAndItsLog) {
             ASSERT_NE(texture, nullptr) << "loaded again with the cache's own key";
             EXPECT_EQ(texture->getContentSize(), Size(6, 4));
         }
+        EXPECT_EQ(preloader.getPendingCount(), 0u);
     }
 }
 
