@@ -3,11 +3,13 @@
 // picture decoded and uploaded inside the tick: `Inline`) and the way the scenes run it now (decoded
 // ahead on worker threads, the tick waiting only for what is not done: `InScene`, frames paced at the
 // 0.02 s interval as the window paces them, so the workers get the time they get in the game).
+// PRINCESS_WINDOW=1 under a display draws them in a real window instead.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,13 +45,19 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Headless, or a real window with PRINCESS_WINDOW=1 under a display (Xvfb, say).
+bool wantsWindow() {
+    const char* window = std::getenv("PRINCESS_WINDOW");
+    return window && std::string(window) == "1" && std::getenv("DISPLAY");
+}
+
 RenderDevice* openDevice() {
     static const std::unique_ptr<RenderDevice> device = [] {
         usePackWorld();
         AudioEngine::init(false);
         HttpClient::getInstance()->setOffline(true);
         return RenderDevice::getCurrent() ? nullptr
-                                          : RenderDevice::create(RenderDeviceOptions{true, 1334, 750});
+                                          : RenderDevice::create(RenderDeviceOptions{!wantsWindow(), 1334, 750});
     }();
     (void)device;
     return RenderDevice::getCurrent();
