@@ -56,8 +56,9 @@ RenderDevice* openDevice() {
         usePackWorld();
         AudioEngine::init(false);
         HttpClient::getInstance()->setOffline(true);
-        return RenderDevice::getCurrent() ? nullptr
-                                          : RenderDevice::create(RenderDeviceOptions{!wantsWindow(), 1334, 750});
+        return RenderDevice::getCurrent()
+                   ? nullptr
+                   : RenderDevice::create(RenderDeviceOptions{!wantsWindow(), 1334, 750});
     }();
     (void)device;
     return RenderDevice::getCurrent();
