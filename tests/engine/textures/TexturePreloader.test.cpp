@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/render/RenderFixture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/textures/Texture2D.h"
 
 using namespace engine;
@@ -105,6 +106,30 @@ TEST_F(TexturePreloaderTest, OpaqueSpansComeWithThePicture) {
     ASSERT_NE(texture, nullptr);
     EXPECT_TRUE(texture->isOpaque(Rect(0, 0, kSide, kSide / 2 - 2)));
     EXPECT_FALSE(texture->isOpaque(Rect(0, kSide / 2 - 2, kSide, 4)));
+}
+
+// A picture too large for one frame's share is made in one frame and copied after; the cache asking in
+// between gets it whole.
+TEST_F(TexturePreloaderTest, APicturePartlyUpIsFinishedWhenTheCacheAsks) {
+    constexpr int kSide = 1800;  // over 12 MiB: making it takes a frame's whole share
+    const std::string large = writePng("large.png", kSide, kSide, [](int column, int row) {
+        return Color4B(static_cast<uint8_t>(row), static_cast<uint8_t>(row >> 8),
+                       static_cast<uint8_t>(column), 255);
+    });
+    const RefPtr<Texture2D> whole(Texture2D::createWithFile(writableDir() + large, kPackKey));
+    TexturePreloader preloader(1);
+    preloader.preload(large, kPackKey);
+    // Texture memory counts from the frame that makes the texture, before its rows are copied.
+    framesUntilUploaded(Texture2D::getBytesAlive() + std::size_t{kSide} * kSide * 4);
+    Texture2D* taken = cache().addImage(large);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->getRowsToUpload(), 0);
+    const Rect bottom(kSide - kWidth, kSide - kHeight, kWidth, kHeight);
+    Sprite* fromWhole = Sprite::createWithTexture(whole.get(), bottom);
+    Sprite* fromPreloader = Sprite::createWithTexture(taken, bottom);
+    for (Sprite* sprite : {fromWhole, fromPreloader})
+        sprite->setPosition(Vec2(kWidth / 2.f, kHeight / 2.f));
+    EXPECT_EQ(drawFrame(fromPreloader).pixels, drawFrame(fromWhole).pixels);
 }
 
 TEST_F(TexturePreloaderTest, FilesThatDoNotDecodeAreLeftToTheCacheAndItsLog) {
