@@ -161,34 +161,23 @@ bool Texture2D::adoptImageSize(const RgbaImage& image, const std::string& path) 
 }
 
 bool Texture2D::init(const RgbaImage& image, const std::string& path, OpaqueSpans& opaque) {
-    if (!adoptImageSize(image, path))
-        return false;
-    SDL_Renderer* renderer = currentSdlRenderer();
-    if (!renderer)
-        return true;
-    const bool inRows = !isSoftwareRenderer(renderer);
-    SDL_Texture* texture =
-        inRows ? createStaticTexture(renderer, width_, height_) : uploadPixels(renderer, image);
-    if (!texture) {
-        log("texture: cannot upload '%s' (%dx%d): %s", path.c_str(), width_, height_, SDL_GetError());
-        return true;
-    }
-    adoptSdlTexture(texture);
-    opaque_ = std::move(opaque);
-    if (inRows)
-        rowsUploaded_ = 0;
-    return true;
+    return initWithPixels(image, path, &opaque);
 }
 
 int Texture2D::uploadRows(const RgbaImage& image, int rowCount) {
-    if (!sdlTexture_ || getRowsToUpload() == 0 || image.width != width_ || image.height != height_)
+    if (getRowsToUpload() == 0)
         return 0;
+    // A device closed meanwhile left it size-only, as it left every texture: nothing more goes up.
+    if (!sdlTexture_ || image.width != width_ || image.height != height_) {
+        rowsUploaded_ = height_;
+        return 0;
+    }
     const int rows = std::clamp(rowCount, 1, getRowsToUpload());
     const SDL_Rect band{0, rowsUploaded_, width_, rows};
     const std::size_t firstByte = pixelBytes(width_, rowsUploaded_);
     rowsUploaded_ += rows;
     if (SDL_UpdateTexture(sdlTexture_, &band, image.pixels.data() + firstByte, width_ * 4) != 0) {
-        log("texture: cannot upload '%s' (%dx%d): %s", path_.c_str(), width_, height_, SDL_GetError());
+        logCannotUpload();
         releaseSdlTexture();
         rowsUploaded_ = height_;
         return 0;
@@ -197,20 +186,33 @@ int Texture2D::uploadRows(const RgbaImage& image, int rowCount) {
     return getRowsToUpload();
 }
 
+void Texture2D::logCannotUpload() const {
+    log("texture: cannot upload '%s' (%dx%d): %s", path_.c_str(), width_, height_, SDL_GetError());
+}
+
 bool Texture2D::init(const RgbaImage& image, const std::string& path) {
+    return initWithPixels(image, path, nullptr);
+}
+
+bool Texture2D::initWithPixels(const RgbaImage& image, const std::string& path, OpaqueSpans* opaque) {
     if (!adoptImageSize(image, path))
         return false;
     SDL_Renderer* renderer = currentSdlRenderer();
     if (!renderer)
         return true;
-    SDL_Texture* texture = uploadPixels(renderer, image);
+    // Only a picture whose spans were found ahead (preloaded) leaves its rows for later, and only on GL.
+    const bool inRows = opaque && !isSoftwareRenderer(renderer);
+    SDL_Texture* texture =
+        inRows ? createStaticTexture(renderer, width_, height_) : uploadPixels(renderer, image);
     if (!texture) {
         // Still worth keeping as size-only: the layout stays right even if this picture is missing.
-        log("texture: cannot upload '%s' (%dx%d): %s", path.c_str(), width_, height_, SDL_GetError());
+        logCannotUpload();
         return true;
     }
     adoptSdlTexture(texture);
-    opaque_ = OpaqueSpans(image);
+    opaque_ = opaque ? std::move(*opaque) : OpaqueSpans(image);
+    if (inRows)
+        rowsUploaded_ = 0;
     return true;
 }
 

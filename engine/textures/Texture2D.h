@@ -82,9 +82,12 @@ private:
 
     bool init(const RgbaImage& image, const std::string& path);
     bool init(const RgbaImage& image, const std::string& path, OpaqueSpans& opaque);
+    bool init(int width, int height);
+    // The picture's texture; `opaque`, when given, its spans found ahead and its rows left for later.
+    bool initWithPixels(const RgbaImage& image, const std::string& path, OpaqueSpans* opaque);
     // Size, name and memory count of a picture; false (one log line) when `image` holds no usable pixels.
     bool adoptImageSize(const RgbaImage& image, const std::string& path);
-    bool init(int width, int height);
+    void logCannotUpload() const;
     void adoptSdlTexture(SDL_Texture* texture);
     void releaseSdlTexture();
 

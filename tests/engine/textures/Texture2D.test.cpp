@@ -34,3 +34,16 @@ TEST_F(Texture2DTest, APictureUploadedInBandsDrawsAsIfWhole) {
         EXPECT_EQ(drawFrame(fromBands).pixels, drawFrame(fromWhole).pixels);
     }
 }
+
+// The device closing between bands leaves the texture size-only with nothing more to upload (an upload
+// waiting for rows that can never go up would never end).
+TEST_F(Texture2DTest, ADeviceClosedBetweenBandsEndsTheUpload) {
+    const RgbaImage image{20, 30, std::vector<uint8_t>(20 * 30 * 4, 200)};
+    const RefPtr<Texture2D> texture(Texture2D::createForRows(image, "", OpaqueSpans(image)));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->uploadRows(image, 10), 20);
+    Texture2D::releaseAllDeviceTextures();
+    EXPECT_EQ(texture->uploadRows(image, 10), 0);
+    EXPECT_EQ(texture->getRowsToUpload(), 0);
+    EXPECT_EQ(texture->getContentSize(), Size(20, 30));
+}
