@@ -11,4 +11,7 @@ public:
     static void preloadEasy(engine::TexturePreloader& preloader);
     // The easy and normal pieces ("sheets A"), their pictures taken from `preloader` when it holds them.
     static void loadEasy(engine::TexturePreloader* preloader = nullptr);
+    // Lets the pieces' sheets go at the end of the frame where no node shows them.
+    static void releaseEasy();
+    [[nodiscard]] static bool isEasyLoaded();
 };

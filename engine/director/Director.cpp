@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 
 namespace engine {
@@ -187,6 +188,7 @@ bool Director::mainLoop(float dt, Renderer* renderer) {
         drawn = drawScene(*renderer, FrameDraw::IfChanged);
     }
     AutoreleasePool::getInstance().drain();
+    SpriteFrameCache::getInstance()->endFrame();
     TextureCache::getInstance()->endFrame();
     return drawn;
 }
