@@ -114,10 +114,11 @@ def play_level(game):
 
 
 def enter_normal_mode(game):
-    if not wait_for_scene(game, "HomePlaceholderScene") and game.dump()["sceneClass"] != "HomeScene":
+    if not wait_for_scene(game, "HomeScene"):
         return False
+    game.send("wait 1")  # the play button takes touches once the home screen has settled
     home = game.dump()["scene"]
-    play = next((n for n in nodes(home) if n["class"] == "Button" and n["texture"] == "Home/next_bt.png"), None)
+    play = next((n for n in nodes(home) if n["name"] == "buttonPlay"), None)
     if not play:
         return False
     tap(game, play)

@@ -8,7 +8,7 @@ set -eu
 program=${1:-build/princess}
 seconds=${2:-3}
 shift 2 2>/dev/null || shift $#
-modes=${*:-$("$program" --help | sed -n 's/^Start modes: //p' | tr ' ' '\n' | grep -v '^loading$')}
+modes=${*:-$("$program" --help | sed -n 's/^Start modes[^:]*: //p' | tr ' ' '\n' | grep -v '^loading$')}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status_mb() { awk -v key="$2:" '$1 == key {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }

@@ -5,6 +5,7 @@ find_package(ZLIB REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(CURL REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
@@ -12,5 +13,5 @@ pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
 add_library(princess_deps INTERFACE)
 add_library(princess::deps ALIAS princess_deps)
 target_link_libraries(princess_deps INTERFACE
-    PkgConfig::SDL2 PkgConfig::BOX2D PkgConfig::PUGIXML PkgConfig::RAPIDJSON
+    PkgConfig::SDL2 PkgConfig::PNG PkgConfig::BOX2D PkgConfig::PUGIXML PkgConfig::RAPIDJSON
     CURL::libcurl OpenSSL::Crypto ZLIB::ZLIB Threads::Threads)

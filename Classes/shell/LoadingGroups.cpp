@@ -37,10 +37,49 @@ engine::TextureKey keyAfterLoading() {
     return key;
 }
 
+const std::vector<LoadingGroup::Sheet>& dressUpSheets() {
+    static const std::vector<LoadingGroup::Sheet> sheets = [] {
+        std::vector<LoadingGroup::Sheet> dressUp;
+        for (const LoadingGroup& group : LoadingGroups::all()) {
+            if (group.dressUp)
+                dressUp.insert(dressUp.end(), group.sheets.begin(), group.sheets.end());
+        }
+        return dressUp;
+    }();
+    return sheets;
+}
+
 }  // namespace
 
 void LoadingGroups::loadSheet(const LoadingGroup::Sheet& sheet) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist, sheet.texture);
+}
+
+void LoadingGroups::releaseSheet(const LoadingGroup::Sheet& sheet) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFileIfUnusedAfterFrame(sheet.plist);
+}
+
+bool LoadingGroups::isLoaded(const LoadingGroup::Sheet& sheet) {
+    return engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet.plist);
+}
+
+void LoadingGroups::preloadDressUp(engine::TexturePreloader& preloader) {
+    for (const LoadingGroup::Sheet& sheet : dressUpSheets())
+        preloader.preload(sheet.texture, engine::TextureCache::getInstance()->getTextureKey());
+}
+
+void LoadingGroups::loadDressUp() {
+    for (const LoadingGroup::Sheet& sheet : dressUpSheets())
+        loadSheet(sheet);
+}
+
+void LoadingGroups::releaseDressUp() {
+    for (const LoadingGroup::Sheet& sheet : dressUpSheets())
+        releaseSheet(sheet);
+}
+
+bool LoadingGroups::isDressUpLoaded() {
+    return std::all_of(dressUpSheets().begin(), dressUpSheets().end(), isLoaded);
 }
 
 const std::vector<LoadingGroup>& LoadingGroups::all() {
@@ -58,13 +97,15 @@ const std::vector<LoadingGroup>& LoadingGroups::all() {
           {"HardUpdate1/Prin12_Portu.plist", "HardUpdate1/Prin12_Portu.pvr.ccz"},
           {"HardUpdate1/Prin15_Spain.plist", "HardUpdate1/Prin15_Spain.pvr.ccz"}},
          {},
-         60.f},
+         60.f,
+         true},
         {false,
          {{"Loading/plistEasy/Doll1.plist", "Loading/plistEasy/Doll1.pvr.ccz"},
           {"Loading/plistEasy/Doll2.plist", "Loading/plistEasy/Doll2.pvr.ccz"}},
          {},
-         80.f},
-        {false, {{"Loading/plistEasy/Doll3.plist", "Loading/plistEasy/Doll3.pvr.ccz"}}, {}, 90.f},
+         80.f,
+         true},
+        {false, {{"Loading/plistEasy/Doll3.plist", "Loading/plistEasy/Doll3.pvr.ccz"}}, {}, 90.f, true},
     };
     return groups;
 }

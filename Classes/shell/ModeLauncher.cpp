@@ -10,25 +10,46 @@
 #include "puzzle/EasyMode.h"
 #include "puzzle/MainScene.h"
 #include "shell/AudioManager.h"
+#include "shell/LoadingGroups.h"
 #include "shell/ModeSheets.h"
 
 namespace {
 
 constexpr float kEnterFadeSeconds = 1.f;
 
+// One kind of sheets: the picture modes' pieces, or the dress-up modes' princesses and dolls. A mode
+// brings its own kind in and lets the other go, so the caches never hold both.
+struct SheetKind {
+    void (*preload)(engine::TexturePreloader& preloader);
+    void (*load)();
+    void (*release)();
+    bool (*isLoaded)();
+};
+
+const SheetKind kPieceSheets{ModeSheets::preloadEasy, ModeSheets::loadEasy, ModeSheets::releaseEasy,
+                             ModeSheets::isEasyLoaded};
+const SheetKind kDressUpSheets{LoadingGroups::preloadDressUp, LoadingGroups::loadDressUp,
+                               LoadingGroups::releaseDressUp, LoadingGroups::isDressUpLoaded};
+
 struct ModeTraits {
     const char* name;
     const std::string* music;
-    bool needsPieceSheets;
+    const SheetKind* sheets;
+    const SheetKind* otherSheets;
     engine::Scene* (*createScene)();
 };
 
 const std::map<GameMode, ModeTraits>& traits() {
     static const std::map<GameMode, ModeTraits> table = {
-        {GameMode::Easy, {"easy", &AudioManager::backgroundMusic, true, EasyMode::createScene}},
-        {GameMode::Normal, {"normal", &AudioManager::backgroundMusic2, true, MainScene::createScene}},
-        {GameMode::Hard, {"hard", &AudioManager::backgroundMusic3, false, HardMode::createScene}},
-        {GameMode::Hardest, {"hardest", &AudioManager::backgroundMusic3, false, HardModeUpdate::createScene}},
+        {GameMode::Easy,
+         {"easy", &AudioManager::backgroundMusic, &kPieceSheets, &kDressUpSheets, EasyMode::createScene}},
+        {GameMode::Normal,
+         {"normal", &AudioManager::backgroundMusic2, &kPieceSheets, &kDressUpSheets, MainScene::createScene}},
+        {GameMode::Hard,
+         {"hard", &AudioManager::backgroundMusic3, &kDressUpSheets, &kPieceSheets, HardMode::createScene}},
+        {GameMode::Hardest,
+         {"hardest", &AudioManager::backgroundMusic3, &kDressUpSheets, &kPieceSheets,
+          HardModeUpdate::createScene}},
     };
     return table;
 }
@@ -57,14 +78,18 @@ ModeLauncher::SceneFactory ModeLauncher::sceneMaker(GameMode mode) {
     return traits().at(mode).createScene;
 }
 
+bool ModeLauncher::hasSheetsToLoad(GameMode mode) {
+    return !traits().at(mode).sheets->isLoaded();
+}
+
 void ModeLauncher::preloadSheets(GameMode mode, engine::TexturePreloader& preloader) {
-    if (traits().at(mode).needsPieceSheets)
-        ModeSheets::preloadEasy(preloader);
+    traits().at(mode).sheets->preload(preloader);
 }
 
 void ModeLauncher::loadSheets(GameMode mode) {
-    if (traits().at(mode).needsPieceSheets)
-        ModeSheets::loadEasy();
+    const ModeTraits& modeTraits = traits().at(mode);
+    modeTraits.otherSheets->release();
+    modeTraits.sheets->load();
 }
 
 void ModeLauncher::enter(GameMode mode) {

@@ -1,5 +1,8 @@
 #include "shell/ModeSheets.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/textures/TextureCache.h"
 #include "engine/textures/TexturePreloader.h"
 #include "shell/LoadingGroups.h"
@@ -17,6 +20,15 @@ const LoadingGroup::Sheet kEasySheets[] = {
 void ModeSheets::preloadEasy(engine::TexturePreloader& preloader) {
     for (const LoadingGroup::Sheet& sheet : kEasySheets)
         preloader.preload(sheet.texture, engine::TextureCache::getInstance()->getTextureKey());
+}
+
+void ModeSheets::releaseEasy() {
+    for (const LoadingGroup::Sheet& sheet : kEasySheets)
+        LoadingGroups::releaseSheet(sheet);
+}
+
+bool ModeSheets::isEasyLoaded() {
+    return std::all_of(std::begin(kEasySheets), std::end(kEasySheets), LoadingGroups::isLoaded);
 }
 
 void ModeSheets::loadEasy() {

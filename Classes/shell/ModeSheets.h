@@ -11,4 +11,7 @@ public:
     static void preloadEasy(engine::TexturePreloader& preloader);
     // The easy and normal pieces ("sheets A").
     static void loadEasy();
+    // Lets the pieces' sheets go at the end of the frame where no node shows them.
+    static void releaseEasy();
+    [[nodiscard]] static bool isEasyLoaded();
 };

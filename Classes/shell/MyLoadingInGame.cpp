@@ -103,8 +103,8 @@ void MyLoadingInGame::start(const Sequence& sequence) {
     // The entrance starts with the overlay already showing.
     if (sequence.mode)
         fadeOverlay(true, kFadeInSeconds);
-    // Only the sequences that load halfway have sheets to decode.
-    if (sequence.mode && sequence.reportsHalfway) {
+    // Only a mode whose sheets are not all in the caches has pictures to decode.
+    if (sequence.mode && ModeLauncher::hasSheetsToLoad(*sequence.mode)) {
         preloader_ = std::make_unique<engine::TexturePreloader>();
         ModeLauncher::preloadSheets(*sequence.mode, *preloader_);
     }
@@ -122,13 +122,13 @@ void MyLoadingInGame::tick() {
 }
 
 void MyLoadingInGame::halfway() {
-    if (!running_.reportsHalfway)
-        return;
-    engine::log("LOADING");
+    if (running_.reportsHalfway)
+        engine::log("LOADING");
     if (running_.mode)
         ModeLauncher::loadSheets(*running_.mode);
     preloader_.reset();
-    engine::log("DONE");
+    if (running_.reportsHalfway)
+        engine::log("DONE");
 }
 
 void MyLoadingInGame::finish() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     virtual void setVolume(int voice, float volume) = 0;
     // True once a non-looping voice has played to its end.
     [[nodiscard]] virtual bool isFinished(int voice) = 0;
+    // Bytes of samples the backend decoded for single voices, beyond the clips' own.
+    [[nodiscard]] virtual std::size_t voiceSampleBytes() const { return 0; }
 };
 
 }  // namespace engine

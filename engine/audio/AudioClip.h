@@ -1,13 +1,18 @@
 #pragma once
 
-struct Mix_Chunk;
+#include <SDL_mixer.h>
+
+#include <string>
 
 namespace engine {
 
-// A sound file made ready to play: decoded samples (device backend) and the length in seconds
-// (0 when it could not be measured).
+// A sound file made ready to play. A short clip is decoded whole into `chunk` (device backend); a long one
+// (music) stays an open `stream`, decoded as it plays. `seconds` is the length (0 when it could not be
+// measured).
 struct AudioClip {
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* stream = nullptr;
+    std::string fullPath;
     double seconds = 0.0;
 };
 

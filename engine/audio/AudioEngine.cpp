@@ -19,9 +19,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kPlayLogLimit = 4096;
-// A clip longer than this (a music loop) keeps its decoded samples only while a sound plays it: held
-// for good, every track the game ever played would stay at about 10 MB a minute.
-constexpr double kLongestKeptSeconds = 10.0;
 
 struct Sound {
     std::string fullPath;
@@ -64,11 +61,11 @@ std::string resolve(const std::string& path) {
     return resolver ? resolver(path) : path;
 }
 
-// Frees the samples of a long clip once no sound plays it; the next play decodes it again.
-void releaseIfLongAndIdle(const std::string& fullPath) {
+// Closes a long clip's stream (its decoder and file) once no sound plays it; the next play opens it again.
+void releaseIfStreamedAndIdle(const std::string& fullPath) {
     auto& clips = state().clips;
     const auto clip = clips.find(fullPath);
-    if (clip == clips.end() || !clip->second.chunk || clip->second.seconds <= kLongestKeptSeconds)
+    if (clip == clips.end() || !clip->second.stream)
         return;
     const auto& sounds = state().sounds;
     if (std::any_of(sounds.begin(), sounds.end(),
@@ -83,7 +80,7 @@ std::map<int, Sound>::iterator stopSound(std::map<int, Sound>::iterator it) {
     backend().stop(it->second.voice);
     const std::string fullPath = it->second.fullPath;
     const auto next = state().sounds.erase(it);
-    releaseIfLongAndIdle(fullPath);
+    releaseIfStreamedAndIdle(fullPath);
     return next;
 }
 
@@ -219,7 +216,7 @@ void AudioEngine::uncache(const std::string& path) {
 }
 
 std::size_t AudioEngine::getSampleBytesHeld() {
-    std::size_t bytes = 0;
+    std::size_t bytes = backend().voiceSampleBytes();
     for (const auto& [path, clip] : state().clips)
         bytes += clip.chunk ? clip.chunk->alen : 0;
     return bytes;

@@ -41,8 +41,8 @@ public:
     // Drops `path` from the cache, stopping its sounds first.
     static void uncache(const std::string& path);
     static void uncacheAll();
-    // Bytes of decoded samples the cache holds. Short clips stay once decoded; a clip longer than ten
-    // seconds (music) keeps its samples only while it plays.
+    // Bytes of decoded samples held. Short clips stay once decoded; a clip longer than ten seconds (music)
+    // is streamed as it plays, so it holds none (unless it plays twice at once on a device).
     [[nodiscard]] static std::size_t getSampleBytesHeld();
 
     // Stop, pause and resume one sound or all; an id that is over (or never was) is ignored.

@@ -15,6 +15,11 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+void pauseChannelsAndStream() {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
 }  // namespace
 
 MixerAudioBackend::~MixerAudioBackend() {
@@ -42,13 +47,13 @@ void MixerAudioBackend::fadeMixedOutput(void* backend, uint8_t* stream, int byte
     const bool silent = self->fade_->apply(reinterpret_cast<int16_t*>(stream), frames, self->outputChannels_);
     // The device lock is held here, so the main thread's pause and resume calls wait for this one.
     if (silent && self->pauseWhenSilent_.exchange(false))
-        Mix_Pause(-1);
+        pauseChannelsAndStream();
 }
 
 void MixerAudioBackend::pauseAllFading(const std::vector<int>& voices) {
     if (!fade_)
         return AudioBackend::pauseAllFading(voices);
-    // Every channel pauses at silence: they are all the game's, and the game pauses them all.
+    // Every channel and the stream pause at silence: they are all the game's, and the game pauses them all.
     pauseWhenSilent_ = true;
     fade_->fadeTo(0.f, kFadeOutSeconds);
 }
@@ -62,62 +67,111 @@ void MixerAudioBackend::settleFade(float fadeInSeconds) {
     if (!fade_)
         return;
     if (pauseWhenSilent_.exchange(false))
-        Mix_Pause(-1);
+        pauseChannelsAndStream();
     if (fade_->target() < 1.f)
         fade_->fadeTo(1.f, fadeInSeconds);
 }
 
 bool MixerAudioBackend::load(const std::string& fullPath, AudioClip& clip, std::string& error) {
-    clip.chunk = device_.load(fullPath, error);
-    clip.seconds = device_.durationOf(clip.chunk);
-    return clip.chunk != nullptr;
+    return device_.load(fullPath, clip, error);
 }
 
 void MixerAudioBackend::unload(AudioClip& clip) {
-    if (clip.chunk)
-        Mix_FreeChunk(clip.chunk);
-    clip.chunk = nullptr;
+    MixerDevice::unload(clip);
 }
 
 int MixerAudioBackend::start(const AudioClip& clip, bool loop, float volume) {
+    if (!clip.stream)
+        return startOnChannel(clip.chunk, loop, volume);
+    return streamBusy_ ? startDecoded(clip, loop, volume) : startStream(clip, loop, volume);
+}
+
+int MixerAudioBackend::startOnChannel(Mix_Chunk* chunk, bool loop, float volume) {
     const int channel = freeChannel();
-    if (channel < 0 || !clip.chunk)
+    if (channel < 0 || !chunk)
         return -1;
     settleFade(kStartFadeInSeconds);
     Mix_Volume(channel, mixerVolume(volume));
-    if (Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0) != channel)
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel)
         return -1;
     busy_[static_cast<std::size_t>(channel)] = true;
     return channel;
 }
 
+int MixerAudioBackend::startStream(const AudioClip& clip, bool loop, float volume) {
+    settleFade(kStartFadeInSeconds);
+    Mix_VolumeMusic(mixerVolume(volume));
+    if (Mix_PlayMusic(clip.stream, loop ? -1 : 0) != 0)
+        return -1;
+    streamBusy_ = true;
+    return kStreamVoice;
+}
+
+int MixerAudioBackend::startDecoded(const AudioClip& clip, bool loop, float volume) {
+    std::string error;
+    Mix_Chunk* chunk = device_.decode(clip.fullPath, error);
+    const int channel = startOnChannel(chunk, loop, volume);
+    if (channel < 0) {
+        if (chunk)
+            Mix_FreeChunk(chunk);
+        return -1;
+    }
+    voiceChunks_.resize(busy_.size(), nullptr);
+    voiceChunks_[static_cast<std::size_t>(channel)] = chunk;
+    return channel;
+}
+
 void MixerAudioBackend::stop(int voice) {
+    if (ownsStream(voice)) {
+        Mix_HaltMusic();
+        streamBusy_ = false;
+    }
     if (!owns(voice))
         return;
     Mix_HaltChannel(voice);
     busy_[static_cast<std::size_t>(voice)] = false;
+    if (static_cast<std::size_t>(voice) < voiceChunks_.size()) {
+        Mix_FreeChunk(voiceChunks_[static_cast<std::size_t>(voice)]);
+        voiceChunks_[static_cast<std::size_t>(voice)] = nullptr;
+    }
 }
 
 void MixerAudioBackend::pause(int voice) {
+    if (ownsStream(voice))
+        Mix_PauseMusic();
     if (owns(voice))
         Mix_Pause(voice);
 }
 
 void MixerAudioBackend::resume(int voice) {
-    if (!owns(voice))
+    if (!owns(voice) && !ownsStream(voice))
         return;
     settleFade(kFadeInSeconds);
-    Mix_Resume(voice);
+    if (ownsStream(voice))
+        Mix_ResumeMusic();
+    else
+        Mix_Resume(voice);
 }
 
 void MixerAudioBackend::setVolume(int voice, float volume) {
+    if (ownsStream(voice))
+        Mix_VolumeMusic(mixerVolume(volume));
     if (owns(voice))
         Mix_Volume(voice, mixerVolume(volume));
 }
 
 bool MixerAudioBackend::isFinished(int voice) {
-    // A paused channel still counts as playing, so only a sound that ran out reads as finished.
+    // A paused channel or stream still counts as playing, so only a sound that ran out reads as finished.
+    if (ownsStream(voice))
+        return Mix_PlayingMusic() == 0;
     return owns(voice) && Mix_Playing(voice) == 0;
+}
+
+std::size_t MixerAudioBackend::voiceSampleBytes() const {
+    std::size_t bytes = 0;
+    for (const Mix_Chunk* chunk : voiceChunks_)
+        bytes += chunk ? chunk->alen : 0;
+    return bytes;
 }
 
 // Many short effects at once (a burst of pops) may need more channels than we start with.

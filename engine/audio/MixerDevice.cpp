@@ -57,7 +57,34 @@ void MixerDevice::close() {
     open_ = false;
 }
 
-Mix_Chunk* MixerDevice::load(const std::string& fullPath, std::string& error) const {
+bool MixerDevice::load(const std::string& fullPath, AudioClip& clip, std::string& error) const {
+    clip = AudioClip{};
+    clip.fullPath = fullPath;
+    // Opening a stream reads only the headers and frame index; its length decides how the clip is kept.
+    if (Mix_Music* stream = open_ ? Mix_LoadMUS(fullPath.c_str()) : nullptr) {
+        const double seconds = Mix_MusicDuration(stream);
+        if (seconds > kLongestDecodedSeconds) {
+            clip.stream = stream;
+            clip.seconds = seconds;
+            return true;
+        }
+        Mix_FreeMusic(stream);
+    }
+    clip.chunk = decode(fullPath, error);
+    clip.seconds = durationOf(clip.chunk);
+    return clip.chunk != nullptr;
+}
+
+void MixerDevice::unload(AudioClip& clip) {
+    if (clip.chunk)
+        Mix_FreeChunk(clip.chunk);
+    if (clip.stream)
+        Mix_FreeMusic(clip.stream);
+    clip.chunk = nullptr;
+    clip.stream = nullptr;
+}
+
+Mix_Chunk* MixerDevice::decode(const std::string& fullPath, std::string& error) const {
     if (!open_) {
         error = "no audio decoder";
         return nullptr;

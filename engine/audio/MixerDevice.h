@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-struct Mix_Chunk;
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 
@@ -22,8 +22,17 @@ public:
     void close();
     [[nodiscard]] bool isOpen() const { return open_; }
 
-    // Decodes a WAV/MP3/OGG file into samples in the device format; null and `error` on failure.
-    [[nodiscard]] Mix_Chunk* load(const std::string& fullPath, std::string& error) const;
+    // A clip longer than this (a music loop) is streamed: decoded whole it would hold about 10 MB a minute
+    // and take tens of milliseconds to decode.
+    static constexpr double kLongestDecodedSeconds = 10.0;
+
+    // Makes a WAV/MP3/OGG file ready in `clip`: a long one as an open stream, a short one decoded into
+    // samples in the device format. On failure returns false and sets `error`.
+    bool load(const std::string& fullPath, AudioClip& clip, std::string& error) const;
+    // Frees what load made.
+    static void unload(AudioClip& clip);
+    // Decodes a file whole; null and `error` on failure.
+    [[nodiscard]] Mix_Chunk* decode(const std::string& fullPath, std::string& error) const;
     // The playing time of `chunk` at the device's rate, in seconds.
     [[nodiscard]] double durationOf(const Mix_Chunk* chunk) const;
 

@@ -1,7 +1,5 @@
 #include "engine/audio/SilentAudioBackend.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -25,12 +23,10 @@ bool SilentAudioBackend::load(const std::string& fullPath, AudioClip& clip, std:
         error = "file not found";
         return false;
     }
-    // Only the length is kept: nothing is ever mixed, so the samples would just hold memory.
-    Mix_Chunk* chunk = decoder_.load(fullPath, error);
-    if (!chunk)
+    // Only the length is kept: nothing is ever mixed, so samples or a stream would just hold memory.
+    if (!decoder_.load(fullPath, clip, error))
         return false;
-    clip.seconds = decoder_.durationOf(chunk);
-    Mix_FreeChunk(chunk);
+    MixerDevice::unload(clip);
     return true;
 }
 

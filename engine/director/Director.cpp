@@ -8,9 +8,11 @@
 #include "engine/base/Ref.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 
 namespace engine {
@@ -170,6 +172,7 @@ float Director::getSecondsUntilDue() {
 }
 
 bool Director::mainLoop(float dt, Renderer* renderer) {
+    const bool sceneChanges = nextScene_ != nullptr;
     if (nextScene_) {
         setNextScene();
         markFrameDirty();
@@ -187,7 +190,11 @@ bool Director::mainLoop(float dt, Renderer* renderer) {
         drawn = drawScene(*renderer, FrameDraw::IfChanged);
     }
     AutoreleasePool::getInstance().drain();
+    SpriteFrameCache::getInstance()->endFrame();
     TextureCache::getInstance()->endFrame();
+    // Once the scene that left is freed.
+    if (sceneChanges)
+        HeapPolicy::returnFreePages();
     return drawn;
 }
 

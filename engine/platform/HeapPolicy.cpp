@@ -12,4 +12,8 @@ void HeapPolicy::giveBigBlocksTheirOwnPages() {
         log("heap: cannot set the threshold for blocks of their own");
 }
 
+void HeapPolicy::returnFreePages() {
+    malloc_trim(0);
+}
+
 }  // namespace engine

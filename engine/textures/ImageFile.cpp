@@ -16,6 +16,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/textures/PngReader.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,11 @@ template <class Number>
 Number wholeSetting(BuildSettings* settings, const char* key, Number fallback) {
     const int value = settings->getInt(key, 0);
     return value >= 1 ? static_cast<Number>(value) : fallback;
+}
+
+// The decoder must have read the size the check saw; anything else is a file built to mislead.
+bool sizeMatches(int width, int height, const ImageFileHeader& header) {
+    return static_cast<uint32_t>(width) == header.width && static_cast<uint32_t>(height) == header.height;
 }
 
 // Converted straight into the buffer the texture is made from: no second surface of the whole picture,
@@ -147,6 +153,10 @@ std::optional<RgbaImage> ImageFile::decode(std::span<const uint8_t> bytes,
     error = limits.refusal(header->width, header->height);
     if (!error.empty())
         return std::nullopt;
+    if (RgbaImage plain; header->format == ImageFileHeader::Format::Png &&
+                         PngReader::readPlain(bytes, plain) &&
+                         sizeMatches(plain.width, plain.height, *header))
+        return plain;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const auto loader = header->format == ImageFileHeader::Format::Png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     SurfacePtr loaded(stream ? loader(stream) : nullptr, SDL_FreeSurface);
@@ -156,9 +166,7 @@ std::optional<RgbaImage> ImageFile::decode(std::span<const uint8_t> bytes,
         error = IMG_GetError();
         return std::nullopt;
     }
-    // The decoder must have read the size the check saw; anything else is a file built to mislead.
-    if (static_cast<uint32_t>(loaded->w) != header->width ||
-        static_cast<uint32_t>(loaded->h) != header->height) {
+    if (!sizeMatches(loaded->w, loaded->h, *header)) {
         error = "decoded size differs from the header";
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/textures/TextureCache.h"
@@ -191,6 +192,33 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistFile) 
             frames_.erase(name);
     }
     sheets_.erase(sheet);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFileIfUnusedAfterFrame(const std::string& plistFile) {
+    releaseAfterFrame_.push_back(plistFile);
+}
+
+void SpriteFrameCache::endFrame() {
+    for (const std::string& plistFile : std::exchange(releaseAfterFrame_, {}))
+        removeSheetIfUnused(plistFile);
+}
+
+void SpriteFrameCache::removeSheetIfUnused(const std::string& plistFile) {
+    const auto sheet = sheets_.find(TextureCache::getInstance()->fullPathForFilename(plistFile));
+    if (sheet == sheets_.end())
+        return;
+    std::string textureName;
+    for (const std::string& name : sheet->second.names) {
+        if (!cameFrom(name, sheet->second))
+            continue;
+        const SpriteFrame* frame = getSpriteFrameByName(name);
+        if (frame->getReferenceCount() > 1)
+            return;
+        textureName = frame->getTexture()->getFileName();
+    }
+    removeSpriteFramesFromFile(plistFile);
+    if (!textureName.empty())
+        TextureCache::getInstance()->removeTextureForKeyIfUnused(textureName);
 }
 
 bool SpriteFrameCache::cameFrom(const std::string& name, const Sheet& sheet) const {

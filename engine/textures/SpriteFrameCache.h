@@ -31,6 +31,12 @@ public:
     // Drops every frame that `plistFile` added (a name another sheet has since taken over stays); nodes
     // showing them keep them alive. Its texture stays in the texture cache until removed there.
     void removeSpriteFramesFromFile(const std::string& plistFile);
+    // Lets `plistFile` go at the end of the frame, once the frame's new objects have left the autorelease
+    // pool, if no node shows one of its frames then: its frames, and its texture unless something else
+    // holds that. A sheet a node still shows stays, and is not asked about again.
+    void removeSpriteFramesFromFileIfUnusedAfterFrame(const std::string& plistFile);
+    // The director's end of frame, after the autorelease pool is drained and before the texture cache's.
+    void endFrame();
     // Whether every frame `plistFile` added is still in the cache; adding a sheet that lost some of them
     // (to removeUnusedSpriteFrames, say) reads it again.
     [[nodiscard]] bool isSpriteFramesWithFileLoaded(const std::string& plistFile) const;
@@ -46,6 +52,7 @@ public:
 private:
     SpriteFrameCache() = default;
     void addFramesFromSheet(const std::string& plistFile, const std::string* textureFile);
+    void removeSheetIfUnused(const std::string& plistFile);
     // Adds each frame of a sheet's "frames" dict; returns the names added.
     std::vector<std::string> addFrames(const pugi::xml_node& frames, Texture2D* texture,
                                        const std::string& plistFile);
@@ -61,6 +68,7 @@ private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     // Keyed by the sheet file's full path.
     std::map<std::string, Sheet> sheets_;
+    std::vector<std::string> releaseAfterFrame_;
 };
 
 }  // namespace engine

@@ -6,6 +6,13 @@
 #include "engine/textures/TexturePreloader.h"
 
 namespace engine {
+namespace {
+
+bool heldOnlyByCache(const RefPtr<Texture2D>& texture) {
+    return texture->getReferenceCount() == 1;
+}
+
+}  // namespace
 
 TextureCache* TextureCache::getInstance() {
     static TextureCache* instance = new TextureCache();
@@ -76,8 +83,14 @@ void TextureCache::removeTextureForKey(const std::string& fileName) {
     textures_.erase(fullPathForFilename(fileName));
 }
 
+void TextureCache::removeTextureForKeyIfUnused(const std::string& fileName) {
+    const auto found = textures_.find(fullPathForFilename(fileName));
+    if (found != textures_.end() && heldOnlyByCache(found->second))
+        textures_.erase(found);
+}
+
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(textures_, [](const auto& entry) { return heldOnlyByCache(entry.second); });
 }
 
 void TextureCache::endFrame() {

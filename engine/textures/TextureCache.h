@@ -39,6 +39,8 @@ public:
     // Forgets `texture`; nodes still showing it keep it alive.
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& fileName);
+    // Forgets the texture of `fileName` only when no one but the cache holds it (no node, no sprite frame).
+    void removeTextureForKeyIfUnused(const std::string& fileName);
     // Forgets every texture no one but the cache holds (no node, no sprite frame).
     void removeUnusedTextures();
     // Forgets unused textures at the end of the frame, once the scenes left in it are really gone (a

@@ -217,10 +217,12 @@ TEST_F(AudioEngineTest, DeviceBackendKeepsTheSameIdsAndStates) {
 // Leaving the game fades the sound out (OutputFade) and then the mixer pauses for real, so the music
 // picks up where it stopped.
 TEST_F(AudioEngineTest, OnADeviceAFadedPauseIsStillAPause) {
+    writeFile("Music/loop.wav", wavBytes(12.0));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(AudioEngine::init(true));
     const int music = AudioEngine::play2d("Music/theme.wav", true, 0.5f);
     ASSERT_NE(music, AudioEngine::kInvalidAudioId);
+    ASSERT_NE(AudioEngine::play2d("Music/loop.wav", true), AudioEngine::kInvalidAudioId);
     const auto anyPaused = [] {
         for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
             if (Mix_Paused(channel))
@@ -233,8 +235,10 @@ TEST_F(AudioEngineTest, OnADeviceAFadedPauseIsStillAPause) {
     for (int i = 0; i < 1000 && !anyPaused(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(anyPaused()) << "paused once silent";
+    EXPECT_EQ(Mix_PausedMusic(), 1) << "the stream too";
     AudioEngine::resumeAll();
     EXPECT_FALSE(anyPaused());
+    EXPECT_EQ(Mix_PausedMusic(), 0);
     EXPECT_EQ(AudioEngine::getState(music), AudioState::Playing);
 
     // A sound started during a fade-out pauses what was fading at once and brings the output back.
@@ -245,8 +249,9 @@ TEST_F(AudioEngineTest, OnADeviceAFadedPauseIsStillAPause) {
     EXPECT_EQ(AudioEngine::getState(music), AudioState::Paused);
 }
 
-// On a device, a music loop's samples go once nothing plays it; short effects stay decoded.
-TEST_F(AudioEngineTest, OnADeviceOnlyShortClipsKeepTheirSamplesWhenIdle) {
+// On a device a music loop streams: it holds no samples while it plays, and the stream pauses, resumes and
+// stops with it. A second play while the stream is taken is decoded for that voice alone.
+TEST_F(AudioEngineTest, OnADeviceALongClipStreams) {
     writeFile("Music/loop.wav", wavBytes(12.0));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(AudioEngine::init(true));
@@ -255,16 +260,27 @@ TEST_F(AudioEngineTest, OnADeviceOnlyShortClipsKeepTheirSamplesWhenIdle) {
     const std::size_t effectBytes = AudioEngine::getSampleBytesHeld();
     EXPECT_GT(effectBytes, 0u);
 
-    const int first = AudioEngine::play2d("Music/loop.wav", true);
-    const int second = AudioEngine::play2d("Music/loop.wav", true);
-    const std::size_t playing = AudioEngine::getSampleBytesHeld();
-    EXPECT_GT(playing, effectBytes * 20);
-    AudioEngine::stop(first);
-    EXPECT_EQ(AudioEngine::getSampleBytesHeld(), playing) << "still played by the second";
-    AudioEngine::stopAll();
+    const int first = AudioEngine::play2d("Music/loop.wav", true, 0.5f);
+    ASSERT_NE(first, AudioEngine::kInvalidAudioId);
     EXPECT_EQ(AudioEngine::getSampleBytesHeld(), effectBytes);
-    EXPECT_EQ(AudioEngine::getState(second), AudioState::Stopped);
-    // Played again, it is decoded again.
-    EXPECT_NE(AudioEngine::play2d("Music/loop.wav", true), AudioEngine::kInvalidAudioId);
-    EXPECT_EQ(AudioEngine::getSampleBytesHeld(), playing);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    AudioEngine::pause(first);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(AudioEngine::getState(first), AudioState::Paused);
+    AudioEngine::resume(first);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+
+    const int second = AudioEngine::play2d("Music/loop.wav", true);
+    ASSERT_NE(second, AudioEngine::kInvalidAudioId);
+    EXPECT_GT(AudioEngine::getSampleBytesHeld(), effectBytes * 20);
+    EXPECT_EQ(AudioEngine::getState(first), AudioState::Playing);
+    AudioEngine::stop(second);
+    EXPECT_EQ(AudioEngine::getSampleBytesHeld(), effectBytes);
+    EXPECT_EQ(AudioEngine::getState(first), AudioState::Playing);
+    AudioEngine::stopAll();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    // The stream is free again for the next track.
+    const int again = AudioEngine::play2d("Music/loop.wav", true);
+    EXPECT_EQ(AudioEngine::getState(again), AudioState::Playing);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 }

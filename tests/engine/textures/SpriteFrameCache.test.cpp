@@ -1,6 +1,7 @@
 #include "engine/textures/SpriteFrameCache.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/Sprite.h"
 
@@ -132,6 +133,36 @@ TEST_P(SpriteFrameCacheTest, RemoveUnusedKeepsFramesShownBySprites) {
     cache().removeUnusedSpriteFrames();
     EXPECT_NE(cache().getSpriteFrameByName("a.png"), nullptr);
     EXPECT_EQ(cache().getSpriteFrameByName("b.png"), nullptr);
+}
+
+// A sheet let go when unused leaves at the director's end of frame, after the frame's new objects are out
+// of the autorelease pool; one a sprite shows stays whole, and a texture a node holds itself stays cached.
+TEST_P(SpriteFrameCacheTest, ASheetLetGoWhenUnusedLeavesAtTheEndOfTheFrame) {
+    TextureCache& textures = *TextureCache::getInstance();
+    const auto endFrame = [] { Director::getInstance()->mainLoop(0.f, nullptr); };
+    cache().addSpriteFramesWithFile(writeSheet(GetParam()));
+    RefPtr<Sprite> shown(Sprite::createWithSpriteFrameName("a.png"));
+    cache().removeSpriteFramesFromFileIfUnusedAfterFrame("sheets/atlas.plist");
+    endFrame();
+    EXPECT_TRUE(cache().isSpriteFramesWithFileLoaded("sheets/atlas.plist")) << "a frame is shown";
+    shown = nullptr;
+    endFrame();
+    EXPECT_TRUE(cache().isSpriteFramesWithFileLoaded("sheets/atlas.plist")) << "asked once only";
+
+    cache().removeSpriteFramesFromFileIfUnusedAfterFrame("sheets/atlas.plist");
+    EXPECT_NE(cache().getSpriteFrameByName("a.png"), nullptr) << "not before the end of the frame";
+    endFrame();
+    EXPECT_EQ(cache().getSpriteFrameCount(), 0u);
+    EXPECT_EQ(textures.getTextureForKey("sheets/atlas.png"), nullptr);
+
+    cache().addSpriteFramesWithFile("sheets/atlas.plist");
+    RefPtr<Sprite> whole(Sprite::create("sheets/atlas.png"));
+    cache().removeSpriteFramesFromFileIfUnusedAfterFrame("sheets/atlas.plist");
+    endFrame();
+    EXPECT_EQ(cache().getSpriteFrameCount(), 0u);
+    EXPECT_EQ(textures.getTextureForKey("sheets/atlas.png"), whole->getTexture());
+    cache().removeSpriteFramesFromFileIfUnusedAfterFrame("sheets/never.plist");
+    endFrame();
 }
 
 struct BadSheetCase {

@@ -5,6 +5,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "game/shell/SelectionFixture.h"
 #include "shell/AudioManager.h"
+#include "shell/LoadingGroups.h"
 #include "shell/ModeLauncher.h"
 
 class MyLoadingInGameTest : public SelectionFixture {
@@ -101,6 +102,34 @@ TEST_F(MyLoadingInGameTest, HardestPlaysTheHardMusic) {
         ASSERT_EQ(musicPlayed().size(), 1u);
         EXPECT_EQ(musicPlayed()[0].path, "Music/hard.mp3");
     }
+}
+
+// The caches hold one kind of mode sheets at a time: a picture mode's halfway brings the pieces in and lets
+// the loading screen's princesses and dolls go; a dress-up mode's halfway brings those back and lets the
+// pieces go.
+TEST_F(MyLoadingInGameTest, EachModeKindLetsTheOtherKindsSheetsGo) {
+    const LoadingGroup::Sheet piece{"Loading/plistEasy/NoEnDoll0.plist", "Loading/plistEasy/NoEnDoll0.png"};
+    const LoadingGroup::Sheet doll{"Loading/plistEasy/Doll1.plist", "Loading/plistEasy/Doll1.pvr.ccz"};
+    const LoadingGroup::Sheet princess{"HardUpdate1/Prin8_Indo.plist", "HardUpdate1/Prin8_Indo.pvr.ccz"};
+    const auto cached = [](const LoadingGroup::Sheet& sheet) {
+        return LoadingGroups::isLoaded(sheet) &&
+               engine::TextureCache::getInstance()->getTextureForKey(sheet.texture) != nullptr;
+    };
+    const auto halfwayOf = [this](void (MyLoadingInGame::*sequence)()) {
+        (enterOverlay()->*sequence)();
+        step(1.f);  // a tick a frame: past 50 %, short of 100 %
+    };
+    halfwayOf(&MyLoadingInGame::loadingHardest);
+    EXPECT_TRUE(cached(doll));
+    EXPECT_FALSE(logged("LOADING")) << "a dress-up sequence reports nothing halfway";
+    halfwayOf(&MyLoadingInGame::loadingNormal);
+    EXPECT_TRUE(cached(piece));
+    EXPECT_FALSE(cached(doll));
+    EXPECT_FALSE(cached(princess));
+    halfwayOf(&MyLoadingInGame::loadingHardest);
+    EXPECT_FALSE(cached(piece));
+    EXPECT_TRUE(cached(doll));
+    EXPECT_TRUE(cached(princess));
 }
 
 TEST_F(MyLoadingInGameTest, LeavingBeforeHalfwayLoadsNoSheetAndStopsTheDecoding) {
