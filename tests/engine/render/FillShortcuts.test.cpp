@@ -1,5 +1,5 @@
-// The renderer's fill shortcuts (unblended opaque quads, culling, covered draws left out, copies and the
-// design-size frame on the software renderer) against drawing everything.
+// The renderer's fill shortcuts (unblended opaque quads, culling, covered draws left out) against drawing
+// everything, and the software renderer's own rasteriser drawing pictures the right way round.
 #include <SDL.h>
 
 #include <functional>
@@ -144,7 +144,7 @@ protected:
 
 // The quarters picture (red top-left, green top-right, blue bottom-left, white bottom-right) shown
 // turned, mirrored and packed turned: each quarter must land where GL puts it.
-TEST_F(SoftwareFillTest, CopiesShowTurnedAndMirroredPicturesTheRightWayRound) {
+TEST_F(SoftwareFillTest, TurnedAndMirroredPicturesShowTheRightWayRound) {
     struct Case {
         const char* what;
         float rotation;
@@ -195,7 +195,7 @@ TEST_F(SoftwareFillTest, APackedTurnedFrameDrawsUpright) {
     EXPECT_TRUE(colorNear(pixelAt(frame, 110, 40), kWhite));
 }
 
-TEST_F(SoftwareFillTest, AWindowLargerThanTheDesignIsDrawnAtTheDesignSizeAndScaledOnce) {
+TEST_F(SoftwareFillTest, AWindowLargerThanTheDesignShowsEachDesignUnitOverMorePixels) {
     renderer_.reset();
     device_.reset();
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);

@@ -1,0 +1,391 @@
+#include "engine/render/TriangleRasteriser.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+using Pixel = std::uint32_t;
+
+// Texture coordinates step in 16.16 fixed point; filter weights keep 8 bits of the fraction.
+constexpr int kFractionBits = 16;
+constexpr double kFixedOne = 1 << kFractionBits;
+constexpr std::int64_t kWeightRounding = 1 << 7;
+constexpr int kWeightShift = 8;
+constexpr Pixel kWeightMask = 0xFF;
+// Coordinates beyond this stay clamped to the picture's edge whatever they are.
+constexpr double kFarthestFixed = static_cast<double>(std::int64_t{1} << 46);
+// Pixel positions are held within this far of the canvas before they become whole pixels.
+constexpr double kFarthestRow = 1 << 28;
+
+constexpr Pixel kRedBlue = 0x00FF00FF;
+constexpr Pixel kAlphaGreen = 0xFF00FF00;
+constexpr Pixel kOpaqueAlpha = 0xFF000000;
+constexpr Pixel kHalf = 0x00800080;  // rounding of two 16-bit lanes before dividing by 255
+constexpr Pixel kFull = 255;
+
+Pixel alphaOf(Pixel p) {
+    return p >> 24;
+}
+
+// x · y / 255 rounded, for 8-bit x and y.
+Pixel mul255(Pixel x, Pixel y) {
+    const Pixel t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Two 8-bit lanes (bits 0–7 and 16–23) of `lanes`, each t / 255 rounded, where t < 255 · 256.
+Pixel divideLanes255(Pixel lanes) {
+    const Pixel t = lanes + kHalf;
+    return (t + ((t >> 8) & kRedBlue)) >> 8;
+}
+
+// a towards b by f / 256, every channel.
+Pixel lerp(Pixel a, Pixel b, Pixel f) {
+    const Pixel g = 256 - f;
+    const Pixel redBlue = (((a & kRedBlue) * g + (b & kRedBlue) * f) >> 8) & kRedBlue;
+    const Pixel alphaGreen = (((a >> 8) & kRedBlue) * g + ((b >> 8) & kRedBlue) * f) & kAlphaGreen;
+    return redBlue | alphaGreen;
+}
+
+// Each channel times the matching channel of `color` (a pixel word), over 255.
+Pixel modulate(Pixel p, Pixel color) {
+    Pixel result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        result |= mul255((p >> shift) & kFull, (color >> shift) & kFull) << shift;
+    return result;
+}
+
+// dst = src · a + dst · (1 − a) for colour, and src alpha + dst alpha · (1 − a) for alpha.
+void blendNormal(Pixel& dst, Pixel src) {
+    const Pixel a = alphaOf(src);
+    if (a == 0)
+        return;
+    if (a == kFull) {
+        dst = src;
+        return;
+    }
+    const Pixel keep = kFull - a;
+    const Pixel redBlue = divideLanes255((src & kRedBlue) * a + (dst & kRedBlue) * keep) & kRedBlue;
+    const Pixel srcAlphaGreen = ((src >> 8) & 0xFF) | 0x00FF0000;
+    const Pixel alphaGreen =
+        (divideLanes255(srcAlphaGreen * a + ((dst >> 8) & kRedBlue) * keep) << 8) & kAlphaGreen;
+    dst = redBlue | alphaGreen;
+}
+
+// dst colour + src colour · a, saturated; dst alpha stays.
+void blendAdditive(Pixel& dst, Pixel src) {
+    const Pixel a = alphaOf(src);
+    if (a == 0)
+        return;
+    Pixel result = dst & kOpaqueAlpha;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const Pixel sum = ((dst >> shift) & kFull) + mul255((src >> shift) & kFull, a);
+        result |= std::min(sum, kFull) << shift;
+    }
+    dst = result;
+}
+
+void replace(Pixel& dst, Pixel src) {
+    dst = src;
+}
+
+// A value that varies linearly over the triangle: at its first corner, and per pixel across and down.
+struct Plane {
+    double at = 0.0;
+    double dx = 0.0;
+    double dy = 0.0;
+
+    [[nodiscard]] double valueAt(double x, double y) const { return at + dx * x + dy * y; }
+};
+
+// The triangle's corners sorted top to bottom, and the planes of its attributes relative to the top one.
+struct Triangle {
+    std::array<const SDL_Vertex*, 3> corners{};
+    Plane u, v;                  // texels (for linear filtering, from the first texel's centre)
+    std::array<Plane, 4> color;  // r, g, b, a in 0..255
+    bool oneColor = true;
+    Pixel color0 = 0;
+};
+
+Pixel packColor(const SDL_Color& c) {
+    return SoftwareCanvas::pack(c.r, c.g, c.b, c.a);
+}
+
+Plane planeOf(const std::array<const SDL_Vertex*, 3>& p, double a0, double a1, double a2, double area) {
+    const double x1 = p[1]->position.x - p[0]->position.x;
+    const double y1 = p[1]->position.y - p[0]->position.y;
+    const double x2 = p[2]->position.x - p[0]->position.x;
+    const double y2 = p[2]->position.y - p[0]->position.y;
+    Plane plane;
+    plane.at = a0;
+    plane.dx = ((a1 - a0) * y2 - (a2 - a0) * y1) / area;
+    plane.dy = ((a2 - a0) * x1 - (a1 - a0) * x2) / area;
+    return plane;
+}
+
+// False for a triangle without area (or with a corner that is not a number): it covers no pixel.
+bool setUp(Triangle& t, const SDL_Vertex* a, const SDL_Vertex* b, const SDL_Vertex* c,
+           const SoftwareCanvas* texture, bool linear) {
+    std::array<const SDL_Vertex*, 3>& p = t.corners;
+    p = {a, b, c};
+    std::sort(p.begin(), p.end(),
+              [](const SDL_Vertex* l, const SDL_Vertex* r) { return l->position.y < r->position.y; });
+    const double area =
+        static_cast<double>(p[1]->position.x - p[0]->position.x) * (p[2]->position.y - p[0]->position.y) -
+        static_cast<double>(p[2]->position.x - p[0]->position.x) * (p[1]->position.y - p[0]->position.y);
+    if (!(std::fabs(area) > 0.0) || !std::isfinite(area))
+        return false;
+    if (texture) {
+        const double width = texture->getWidth();
+        const double height = texture->getHeight();
+        const double centre = linear ? 0.5 : 0.0;
+        const auto texel = [&](const SDL_Vertex* corner, bool across) {
+            return across ? corner->tex_coord.x * width - centre : corner->tex_coord.y * height - centre;
+        };
+        t.u = planeOf(p, texel(p[0], true), texel(p[1], true), texel(p[2], true), area);
+        t.v = planeOf(p, texel(p[0], false), texel(p[1], false), texel(p[2], false), area);
+    }
+    t.color0 = packColor(p[0]->color);
+    t.oneColor = t.color0 == packColor(p[1]->color) && t.color0 == packColor(p[2]->color);
+    if (!t.oneColor) {
+        const auto channel = [](const SDL_Vertex* corner, int i) {
+            const SDL_Color& shade = corner->color;
+            const std::array<std::uint8_t, 4> channels{shade.r, shade.g, shade.b, shade.a};
+            return static_cast<double>(channels[static_cast<std::size_t>(i)]);
+        };
+        for (int i = 0; i < 4; ++i)
+            t.color[static_cast<std::size_t>(i)] =
+                planeOf(p, channel(p[0], i), channel(p[1], i), channel(p[2], i), area);
+    }
+    return true;
+}
+
+// Where the edge from `top` down to `bottom` crosses the row centre `y`. Both triangles sharing an edge
+// compute it from the same corners in the same order, so they agree to the bit on its pixels.
+double crossing(const SDL_Vertex* top, const SDL_Vertex* bottom, double y) {
+    const double x0 = top->position.x;
+    const double y0 = top->position.y;
+    return x0 + (y - y0) * (bottom->position.x - x0) / (bottom->position.y - y0);
+}
+
+std::int64_t toFixed(double value) {
+    return static_cast<std::int64_t>(std::clamp(value * kFixedOne, -kFarthestFixed, kFarthestFixed));
+}
+
+// The texels of a span, one after the other.
+class Texels {
+public:
+    Texels(const SoftwareCanvas& texture, const Triangle& t, double x, double y, bool linear)
+        : pixels_(texture.row(0)),
+          width_(texture.getWidth()),
+          lastColumn_(texture.getWidth() - 1),
+          lastRow_(texture.getHeight() - 1),
+          u_(toFixed(t.u.valueAt(x, y))),
+          v_(toFixed(t.v.valueAt(x, y))),
+          du_(toFixed(t.u.dx)),
+          dv_(toFixed(t.v.dx)),
+          linear_(linear) {}
+
+    Pixel next() {
+        const Pixel texel = linear_ ? filtered() : nearest();
+        u_ += du_;
+        v_ += dv_;
+        return texel;
+    }
+
+private:
+    [[nodiscard]] Pixel at(int column, int row) const {
+        return pixels_[static_cast<std::size_t>(std::clamp(row, 0, lastRow_)) *
+                           static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(std::clamp(column, 0, lastColumn_))];
+    }
+
+    [[nodiscard]] Pixel nearest() const {
+        return at(static_cast<int>(u_ >> kFractionBits), static_cast<int>(v_ >> kFractionBits));
+    }
+
+    [[nodiscard]] Pixel filtered() const {
+        const std::int64_t u = u_ + kWeightRounding;
+        const std::int64_t v = v_ + kWeightRounding;
+        const int column = static_cast<int>(u >> kFractionBits);
+        const int row = static_cast<int>(v >> kFractionBits);
+        const auto fx = static_cast<Pixel>(u >> kWeightShift) & kWeightMask;
+        const auto fy = static_cast<Pixel>(v >> kWeightShift) & kWeightMask;
+        const Pixel topLeft = at(column, row);
+        if (fx == 0 && fy == 0)
+            return topLeft;
+        const Pixel top = lerp(topLeft, at(column + 1, row), fx);
+        const Pixel bottom = lerp(at(column, row + 1), at(column + 1, row + 1), fx);
+        return lerp(top, bottom, fy);
+    }
+
+    const Pixel* pixels_;
+    int width_;
+    int lastColumn_;
+    int lastRow_;
+    std::int64_t u_;
+    std::int64_t v_;
+    std::int64_t du_;
+    std::int64_t dv_;
+    bool linear_;
+};
+
+// The corners' colours across a span, interpolated.
+class Shades {
+public:
+    Shades(const Triangle& t, double x, double y) {
+        for (std::size_t i = 0; i < channels_.size(); ++i) {
+            channels_[i] = toFixed(t.color[i].valueAt(x, y));
+            steps_[i] = toFixed(t.color[i].dx);
+        }
+    }
+
+    Pixel next() {
+        std::array<std::uint8_t, 4> c{};
+        for (std::size_t i = 0; i < channels_.size(); ++i) {
+            c[i] =
+                static_cast<std::uint8_t>(std::clamp<std::int64_t>(channels_[i] >> kFractionBits, 0, kFull));
+            channels_[i] += steps_[i];
+        }
+        return SoftwareCanvas::pack(c[0], c[1], c[2], c[3]);
+    }
+
+private:
+    std::array<std::int64_t, 4> channels_{};
+    std::array<std::int64_t, 4> steps_{};
+};
+
+template <class Write>
+void fillSpan(Pixel* dst, int count, Pixel color, Write write) {
+    for (int i = 0; i < count; ++i)
+        write(dst[i], color);
+}
+
+template <class Source, class Write>
+void shadeSpan(Pixel* dst, int count, Source source, Write write) {
+    for (int i = 0; i < count; ++i)
+        write(dst[i], source.next());
+}
+
+template <class Write>
+void textureSpan(Pixel* dst, int count, Texels texels, Pixel color, Write write) {
+    constexpr Pixel kWhite = 0xFFFFFFFF;
+    if (color == kWhite) {
+        for (int i = 0; i < count; ++i)
+            write(dst[i], texels.next());
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        write(dst[i], modulate(texels.next(), color));
+}
+
+template <class Write>
+void shadedTextureSpan(Pixel* dst, int count, Texels texels, Shades shades, Write write) {
+    for (int i = 0; i < count; ++i)
+        write(dst[i], modulate(texels.next(), shades.next()));
+}
+
+template <class Write>
+void drawSpan(Pixel* row, int x, int count, double y, const Triangle& t, const RasterCommand& command,
+              Write write) {
+    // Attributes are sampled at pixel centres, relative to the top corner.
+    const double cx = x + 0.5 - t.corners[0]->position.x;
+    const double cy = y - t.corners[0]->position.y;
+    Pixel* dst = row + x;
+    if (!command.texture) {
+        if (t.oneColor)
+            fillSpan(dst, count, t.color0, write);
+        else
+            shadeSpan(dst, count, Shades(t, cx, cy), write);
+        return;
+    }
+    const Texels texels(*command.texture, t, cx, cy, command.linear);
+    if (t.oneColor)
+        textureSpan(dst, count, texels, t.color0, write);
+    else
+        shadedTextureSpan(dst, count, texels, Shades(t, cx, cy), write);
+}
+
+// Fills the rows of `area` the triangle covers, span by span.
+template <class Write>
+void fillTriangle(SoftwareCanvas& target, const Triangle& t, const PixelRect& area,
+                  const RasterCommand& command, Write write) {
+    const auto& [top, middle, bottom] = t.corners;
+    const auto rowAfter = [&command](float y) {
+        const double centre = std::clamp(static_cast<double>(y) - 0.5, -kFarthestRow, kFarthestRow);
+        return static_cast<int>(command.bottomEdgesIn ? std::floor(centre) + 1 : std::ceil(centre));
+    };
+    const int firstRow = std::max(rowAfter(top->position.y), area.y);
+    const int endRow = std::min(rowAfter(bottom->position.y), area.y + area.h);
+    for (int row = firstRow; row < endRow; ++row) {
+        const double y = row + 0.5;
+        const double longEdge = crossing(top, bottom, y);
+        // A flat bottom is no edge to cross: its row (when bottom edges are in) meets the upper one.
+        const bool upper = y < middle->position.y || middle->position.y >= bottom->position.y;
+        const double shortEdge = upper ? crossing(top, middle, y) : crossing(middle, bottom, y);
+        const double left = std::min(longEdge, shortEdge);
+        const double right = std::max(longEdge, shortEdge);
+        const int first = std::max(static_cast<int>(std::ceil(std::max(left - 0.5, -kFarthestRow))), area.x);
+        const int end =
+            std::min(static_cast<int>(std::ceil(std::min(right - 0.5, kFarthestRow))), area.x + area.w);
+        if (first < end)
+            drawSpan(target.row(row), first, end - first, y, t, command, write);
+    }
+}
+
+// The pixels a triangle's corners span, cut to `area`.
+PixelRect boundsIn(const SDL_Vertex* a, const SDL_Vertex* b, const SDL_Vertex* c, const PixelRect& area) {
+    const float left = std::min({a->position.x, b->position.x, c->position.x});
+    const float right = std::max({a->position.x, b->position.x, c->position.x});
+    const float top = std::min({a->position.y, b->position.y, c->position.y});
+    const float bottom = std::max({a->position.y, b->position.y, c->position.y});
+    const auto inside = [](float value, int low, int high) {
+        return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
+    };
+    const int x0 = inside(std::floor(left), area.x, area.x + area.w);
+    const int x1 = inside(std::ceil(right), area.x, area.x + area.w);
+    const int y0 = inside(std::floor(top), area.y, area.y + area.h);
+    const int y1 = inside(std::ceil(bottom), area.y, area.y + area.h);
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+template <class Write>
+void drawTriangles(SoftwareCanvas& target, const RasterCommand& command, const PixelRect& area, Write write) {
+    Triangle triangle;
+    for (int i = 0; i + 2 < command.indexCount; i += 3) {
+        const SDL_Vertex* a = command.vertices + command.indices[i];
+        const SDL_Vertex* b = command.vertices + command.indices[i + 1];
+        const SDL_Vertex* c = command.vertices + command.indices[i + 2];
+        if (boundsIn(a, b, c, area).isEmpty() || !setUp(triangle, a, b, c, command.texture, command.linear))
+            continue;
+        fillTriangle(target, triangle, area, command, write);
+    }
+}
+
+}  // namespace
+
+void TriangleRasteriser::draw(SoftwareCanvas& target, const RasterCommand& command, int top, int bottom) {
+    const PixelRect band{0, top, target.getWidth(), bottom - top};
+    const PixelRect area = command.clip.intersection(band).intersection(target.bounds());
+    if (area.isEmpty() || !command.vertices || !command.indices)
+        return;
+    if (command.texture && (command.texture->getWidth() <= 0 || command.texture->getHeight() <= 0))
+        return;
+    switch (command.blend) {
+        case BlendMode::Opaque:
+            drawTriangles(target, command, area, replace);
+            return;
+        case BlendMode::Additive:
+            drawTriangles(target, command, area, blendAdditive);
+            return;
+        case BlendMode::Normal:
+            break;
+    }
+    drawTriangles(target, command, area, blendNormal);
+}
+
+}  // namespace engine
