@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // Past this many threads a frame's bands get too thin to pay for waking them.
-constexpr int kMostHelpers = 7;
+constexpr int kMostHelpers = 11;
 
 }  // namespace
 

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -43,6 +47,7 @@ Pixel divideLanes255(Pixel lanes) {
     return (t + ((t >> 8) & kRedBlue)) >> 8;
 }
 
+#if !defined(__SSE2__)
 // a towards b by f / 256, every channel.
 Pixel lerp(Pixel a, Pixel b, Pixel f) {
     const Pixel g = 256 - f;
@@ -50,17 +55,54 @@ Pixel lerp(Pixel a, Pixel b, Pixel f) {
     const Pixel alphaGreen = (((a >> 8) & kRedBlue) * g + ((b >> 8) & kRedBlue) * f) & kAlphaGreen;
     return redBlue | alphaGreen;
 }
+#endif
+
+// Four texels filtered by (fx, fy) / 256: across first, then down, each step rounded down, every channel
+// (what lerp gives, four channels at once where SSE2 is). Four clear texels give clear black.
+[[gnu::always_inline]] inline Pixel filterQuad(Pixel topLeft, Pixel topRight, Pixel bottomLeft,
+                                               Pixel bottomRight, Pixel fx, Pixel fy) {
+    if (((topLeft | topRight | bottomLeft | bottomRight) & kOpaqueAlpha) == 0)
+        return 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto word = [](Pixel p) { return _mm_cvtsi32_si128(static_cast<int>(p)); };
+    // [top left, bottom left] and [top right, bottom right], 16 bits a channel.
+    const __m128i left = _mm_unpacklo_epi8(_mm_unpacklo_epi32(word(topLeft), word(bottomLeft)), zero);
+    const __m128i right = _mm_unpacklo_epi8(_mm_unpacklo_epi32(word(topRight), word(bottomRight)), zero);
+    const auto weight = [](Pixel f) { return _mm_set1_epi16(static_cast<short>(f)); };
+    const __m128i across = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(left, weight(256 - fx)), _mm_mullo_epi16(right, weight(fx))), 8);
+    const __m128i rowWeights = _mm_unpacklo_epi64(weight(256 - fy), weight(fy));
+    const __m128i weighted = _mm_mullo_epi16(across, rowWeights);
+    const __m128i down = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(down, zero)));
+#else
+    return lerp(lerp(topLeft, topRight, fx), lerp(bottomLeft, bottomRight, fx), fy);
+#endif
+}
 
 // Each channel times the matching channel of `color` (a pixel word), over 255.
-Pixel modulate(Pixel p, Pixel color) {
+[[gnu::always_inline]] inline Pixel modulate(Pixel p, Pixel color) {
+#if defined(__SSE2__)
+    // mul255 on four 16-bit lanes at once.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i product =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), zero),
+                                      _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), zero)),
+                      _mm_set1_epi16(128));
+    const __m128i divided = _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(divided, zero)));
+#else
     Pixel result = 0;
     for (int shift = 0; shift < 32; shift += 8)
         result |= mul255((p >> shift) & kFull, (color >> shift) & kFull) << shift;
     return result;
+#endif
 }
 
+// The blend modes as function objects, each of its own type, so every span loop inlines its blend.
 // dst = src · a + dst · (1 − a) for colour, and src alpha + dst alpha · (1 − a) for alpha.
-void blendNormal(Pixel& dst, Pixel src) {
+constexpr auto blendNormal = [](Pixel& dst, Pixel src) {
     const Pixel a = alphaOf(src);
     if (a == 0)
         return;
@@ -74,10 +116,10 @@ void blendNormal(Pixel& dst, Pixel src) {
     const Pixel alphaGreen =
         (divideLanes255(srcAlphaGreen * a + ((dst >> 8) & kRedBlue) * keep) << 8) & kAlphaGreen;
     dst = redBlue | alphaGreen;
-}
+};
 
 // dst colour + src colour · a, saturated; dst alpha stays.
-void blendAdditive(Pixel& dst, Pixel src) {
+constexpr auto blendAdditive = [](Pixel& dst, Pixel src) {
     const Pixel a = alphaOf(src);
     if (a == 0)
         return;
@@ -87,11 +129,9 @@ void blendAdditive(Pixel& dst, Pixel src) {
         result |= std::min(sum, kFull) << shift;
     }
     dst = result;
-}
+};
 
-void replace(Pixel& dst, Pixel src) {
-    dst = src;
-}
+constexpr auto replace = [](Pixel& dst, Pixel src) { dst = src; };
 
 // A value that varies linearly over the triangle: at its first corner, and per pixel across and down.
 struct Plane {
@@ -176,62 +216,68 @@ std::int64_t toFixed(double value) {
     return static_cast<std::int64_t>(std::clamp(value * kFixedOne, -kFarthestFixed, kFarthestFixed));
 }
 
-// The texels of a span, one after the other.
+// Where a span's texture coordinates start and how they step, pixel to pixel (16.16 texels).
+struct TexelWalk {
+    std::int64_t u = 0;
+    std::int64_t v = 0;
+    std::int64_t du = 0;
+    std::int64_t dv = 0;
+};
+
+// The texels of a span, one after the other: filtered linearly or the nearest one, and clamped to the
+// picture's edge unless the whole span is known to stay inside it.
+template <bool Linear, bool Clamped>
 class Texels {
 public:
-    Texels(const SoftwareCanvas& texture, const Triangle& t, double x, double y, bool linear)
+    Texels(const SoftwareCanvas& texture, const TexelWalk& walk)
         : pixels_(texture.row(0)),
-          width_(texture.getWidth()),
+          width_(static_cast<std::size_t>(texture.getWidth())),
           lastColumn_(texture.getWidth() - 1),
           lastRow_(texture.getHeight() - 1),
-          u_(toFixed(t.u.valueAt(x, y))),
-          v_(toFixed(t.v.valueAt(x, y))),
-          du_(toFixed(t.u.dx)),
-          dv_(toFixed(t.v.dx)),
-          linear_(linear) {}
+          walk_(walk) {}
 
-    Pixel next() {
-        const Pixel texel = linear_ ? filtered() : nearest();
-        u_ += du_;
-        v_ += dv_;
+    [[gnu::always_inline]] Pixel next() {
+        const Pixel texel = Linear ? filtered() : nearest();
+        walk_.u += walk_.du;
+        walk_.v += walk_.dv;
         return texel;
     }
 
 private:
-    [[nodiscard]] Pixel at(int column, int row) const {
-        return pixels_[static_cast<std::size_t>(std::clamp(row, 0, lastRow_)) *
-                           static_cast<std::size_t>(width_) +
-                       static_cast<std::size_t>(std::clamp(column, 0, lastColumn_))];
+    [[nodiscard]] [[gnu::always_inline]] const Pixel* rowAt(int row) const {
+        return pixels_ + static_cast<std::size_t>(Clamped ? std::clamp(row, 0, lastRow_) : row) * width_;
     }
 
-    [[nodiscard]] Pixel nearest() const {
-        return at(static_cast<int>(u_ >> kFractionBits), static_cast<int>(v_ >> kFractionBits));
+    [[nodiscard]] [[gnu::always_inline]] int column(int x) const {
+        return Clamped ? std::clamp(x, 0, lastColumn_) : x;
     }
 
-    [[nodiscard]] Pixel filtered() const {
-        const std::int64_t u = u_ + kWeightRounding;
-        const std::int64_t v = v_ + kWeightRounding;
-        const int column = static_cast<int>(u >> kFractionBits);
-        const int row = static_cast<int>(v >> kFractionBits);
+    [[nodiscard]] [[gnu::always_inline]] Pixel nearest() const {
+        return rowAt(
+            static_cast<int>(walk_.v >> kFractionBits))[column(static_cast<int>(walk_.u >> kFractionBits))];
+    }
+
+    [[nodiscard]] [[gnu::always_inline]] Pixel filtered() const {
+        const std::int64_t u = walk_.u + kWeightRounding;
+        const std::int64_t v = walk_.v + kWeightRounding;
+        const int x = static_cast<int>(u >> kFractionBits);
+        const int y = static_cast<int>(v >> kFractionBits);
         const auto fx = static_cast<Pixel>(u >> kWeightShift) & kWeightMask;
         const auto fy = static_cast<Pixel>(v >> kWeightShift) & kWeightMask;
-        const Pixel topLeft = at(column, row);
+        const Pixel* top = rowAt(y);
+        const int left = column(x);
         if (fx == 0 && fy == 0)
-            return topLeft;
-        const Pixel top = lerp(topLeft, at(column + 1, row), fx);
-        const Pixel bottom = lerp(at(column, row + 1), at(column + 1, row + 1), fx);
-        return lerp(top, bottom, fy);
+            return top[left];
+        const Pixel* bottom = rowAt(y + 1);
+        const int right = column(x + 1);
+        return filterQuad(top[left], top[right], bottom[left], bottom[right], fx, fy);
     }
 
     const Pixel* pixels_;
-    int width_;
+    std::size_t width_;
     int lastColumn_;
     int lastRow_;
-    std::int64_t u_;
-    std::int64_t v_;
-    std::int64_t du_;
-    std::int64_t dv_;
-    bool linear_;
+    TexelWalk walk_;
 };
 
 // The corners' colours across a span, interpolated.
@@ -259,34 +305,47 @@ private:
     std::array<std::int64_t, 4> steps_{};
 };
 
-template <class Write>
-void fillSpan(Pixel* dst, int count, Pixel color, Write write) {
-    for (int i = 0; i < count; ++i)
-        write(dst[i], color);
-}
+// One colour for the whole span.
+class Flat {
+public:
+    explicit Flat(Pixel color) : color_(color) {}
+    [[gnu::always_inline]] Pixel next() const { return color_; }
+
+private:
+    Pixel color_;
+};
 
 template <class Source, class Write>
-void shadeSpan(Pixel* dst, int count, Source source, Write write) {
+void writeSpan(Pixel* dst, int count, Source source, Write write) {
     for (int i = 0; i < count; ++i)
         write(dst[i], source.next());
 }
 
-template <class Write>
-void textureSpan(Pixel* dst, int count, Texels texels, Pixel color, Write write) {
+template <class Source, class Write>
+void textureSpan(Pixel* dst, int count, Source texels, const Triangle& t, double x, double y, Write write) {
     constexpr Pixel kWhite = 0xFFFFFFFF;
-    if (color == kWhite) {
+    if (!t.oneColor) {
+        Shades shades(t, x, y);
         for (int i = 0; i < count; ++i)
-            write(dst[i], texels.next());
-        return;
+            write(dst[i], modulate(texels.next(), shades.next()));
+    } else if (t.color0 == kWhite) {
+        writeSpan(dst, count, texels, write);
+    } else {
+        for (int i = 0; i < count; ++i)
+            write(dst[i], modulate(texels.next(), t.color0));
     }
-    for (int i = 0; i < count; ++i)
-        write(dst[i], modulate(texels.next(), color));
 }
 
-template <class Write>
-void shadedTextureSpan(Pixel* dst, int count, Texels texels, Shades shades, Write write) {
-    for (int i = 0; i < count; ++i)
-        write(dst[i], modulate(texels.next(), shades.next()));
+// Whether every texel a linear walk of `count` steps reads lies inside the picture.
+bool staysInside(const TexelWalk& walk, int count, const SoftwareCanvas& texture) {
+    const auto inside = [count](std::int64_t start, std::int64_t step, int last) {
+        const std::int64_t end = start + step * (count - 1);
+        const std::int64_t low = (std::min(start, end) + kWeightRounding) >> kFractionBits;
+        const std::int64_t high = ((std::max(start, end) + kWeightRounding) >> kFractionBits) + 1;
+        return low >= 0 && high <= last;
+    };
+    return inside(walk.u, walk.du, texture.getWidth() - 1) &&
+           inside(walk.v, walk.dv, texture.getHeight() - 1);
 }
 
 template <class Write>
@@ -298,16 +357,20 @@ void drawSpan(Pixel* row, int x, int count, double y, const Triangle& t, const R
     Pixel* dst = row + x;
     if (!command.texture) {
         if (t.oneColor)
-            fillSpan(dst, count, t.color0, write);
+            writeSpan(dst, count, Flat(t.color0), write);
         else
-            shadeSpan(dst, count, Shades(t, cx, cy), write);
+            writeSpan(dst, count, Shades(t, cx, cy), write);
         return;
     }
-    const Texels texels(*command.texture, t, cx, cy, command.linear);
-    if (t.oneColor)
-        textureSpan(dst, count, texels, t.color0, write);
+    const SoftwareCanvas& texture = *command.texture;
+    const TexelWalk walk{toFixed(t.u.valueAt(cx, cy)), toFixed(t.v.valueAt(cx, cy)), toFixed(t.u.dx),
+                         toFixed(t.v.dx)};
+    if (!command.linear)
+        textureSpan(dst, count, Texels<false, true>(texture, walk), t, cx, cy, write);
+    else if (staysInside(walk, count, texture))
+        textureSpan(dst, count, Texels<true, false>(texture, walk), t, cx, cy, write);
     else
-        shadedTextureSpan(dst, count, texels, Shades(t, cx, cy), write);
+        textureSpan(dst, count, Texels<true, true>(texture, walk), t, cx, cy, write);
 }
 
 // Fills the rows of `area` the triangle covers, span by span.
