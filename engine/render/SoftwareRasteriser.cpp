@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // A few bands a thread, so a thread that drew a light band takes another while others finish.
-constexpr int kBandsPerThread = 4;
+constexpr int kBandsPerThread = 16;
 // Thinner bands cost more in per-band setup than they win in balance.
 constexpr int kLeastBandRows = 8;
 

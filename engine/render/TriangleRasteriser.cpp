@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -336,16 +337,52 @@ void textureSpan(Pixel* dst, int count, Source texels, const Triangle& t, double
     }
 }
 
-// Whether every texel a linear walk of `count` steps reads lies inside the picture.
-bool staysInside(const TexelWalk& walk, int count, const SoftwareCanvas& texture) {
-    const auto inside = [count](std::int64_t start, std::int64_t step, int last) {
-        const std::int64_t end = start + step * (count - 1);
-        const std::int64_t low = (std::min(start, end) + kWeightRounding) >> kFractionBits;
-        const std::int64_t high = ((std::max(start, end) + kWeightRounding) >> kFractionBits) + 1;
-        return low >= 0 && high <= last;
+// The steps i in [0, count) at which start + i · step lies in [low, high), as [first, end).
+std::pair<int, int> stepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high,
+                                int count) {
+    const auto floorDivide = [](std::int64_t n, std::int64_t d) {
+        return n / d - ((n % d != 0) && ((n < 0) != (d < 0)) ? 1 : 0);
     };
-    return inside(walk.u, walk.du, texture.getWidth() - 1) &&
-           inside(walk.v, walk.dv, texture.getHeight() - 1);
+    std::int64_t first = 0;
+    std::int64_t end = count;
+    if (step == 0) {
+        end = start >= low && start < high ? count : 0;
+    } else if (step > 0) {
+        first = -floorDivide(start - low, step);
+        end = -floorDivide(start - high, step);
+    } else {
+        first = floorDivide(start - high, -step) + 1;
+        end = floorDivide(start - low, -step) + 1;
+    }
+    first = std::clamp<std::int64_t>(first, 0, count);
+    end = std::clamp<std::int64_t>(end, first, count);
+    return {static_cast<int>(first), static_cast<int>(end)};
+}
+
+// The steps of a linear walk whose four texels all lie inside the picture, as [first, end): there the
+// edge clamps can be left out.
+std::pair<int, int> stepsInside(const TexelWalk& walk, int count, const SoftwareCanvas& texture) {
+    const auto within = [&](std::int64_t start, std::int64_t step, int size) {
+        // The texel and the next one inside: (start + rounding) >> 16 in [0, size - 2].
+        const std::int64_t high = (static_cast<std::int64_t>(size) - 1) << kFractionBits;
+        return stepsWithin(start, step, -kWeightRounding, high - kWeightRounding, count);
+    };
+    const auto [uFirst, uEnd] = within(walk.u, walk.du, texture.getWidth());
+    const auto [vFirst, vEnd] = within(walk.v, walk.dv, texture.getHeight());
+    const int first = std::max(uFirst, vFirst);
+    const int end = std::min(uEnd, vEnd);
+    return first < end ? std::pair{first, end} : std::pair{count, count};
+}
+
+// Texels [from, to) of a linearly filtered span.
+template <bool Clamped, class Write>
+void filteredPart(Pixel* dst, int from, int to, const SoftwareCanvas& texture, TexelWalk walk,
+                  const Triangle& t, double x, double y, Write write) {
+    if (from >= to)
+        return;
+    walk.u += walk.du * from;
+    walk.v += walk.dv * from;
+    textureSpan(dst + from, to - from, Texels<true, Clamped>(texture, walk), t, x + from, y, write);
 }
 
 template <class Write>
@@ -365,12 +402,15 @@ void drawSpan(Pixel* row, int x, int count, double y, const Triangle& t, const R
     const SoftwareCanvas& texture = *command.texture;
     const TexelWalk walk{toFixed(t.u.valueAt(cx, cy)), toFixed(t.v.valueAt(cx, cy)), toFixed(t.u.dx),
                          toFixed(t.v.dx)};
-    if (!command.linear)
+    if (!command.linear) {
         textureSpan(dst, count, Texels<false, true>(texture, walk), t, cx, cy, write);
-    else if (staysInside(walk, count, texture))
-        textureSpan(dst, count, Texels<true, false>(texture, walk), t, cx, cy, write);
-    else
-        textureSpan(dst, count, Texels<true, true>(texture, walk), t, cx, cy, write);
+        return;
+    }
+    // Only the ends of a span showing a whole picture reach past its edge.
+    const auto [first, end] = stepsInside(walk, count, texture);
+    filteredPart<true>(dst, 0, first, texture, walk, t, cx, cy, write);
+    filteredPart<false>(dst, first, end, texture, walk, t, cx, cy, write);
+    filteredPart<true>(dst, end, count, texture, walk, t, cx, cy, write);
 }
 
 // Fills the rows of `area` the triangle covers, span by span.
