@@ -737,7 +737,8 @@ void Renderer::rasterise(Pass& pass, const PixelRect& area, std::optional<Color4
 }
 
 // The window's canvas keeps the last frame: a frame that changed little is drawn again only where it
-// changed, and the whole canvas goes to the window either way.
+// changed, and the whole canvas goes to the window either way. A frame drawn to be read back is shown
+// too, so it is the last frame as well.
 void Renderer::drawSoftwareScreen(Pass& screen, FrameDraw draw) {
     bool kept = false;
     screen.canvas = &software_->screen.prepare(screen.view.w, screen.view.h, kept);
@@ -745,23 +746,18 @@ void Renderer::drawSoftwareScreen(Pass& screen, FrameDraw draw) {
     keptHeight_ = screen.view.h;
     if (!kept)
         keptHoldsLastFrame_ = false;
-    if (draw == FrameDraw::Always) {
-        // A frame drawn to be read back replaces the kept one too: the next frame is drawn whole.
-        keptHoldsLastFrame_ = false;
-        submit(screen);
+    const std::optional<DirtyRegion> changes =
+        draw == FrameDraw::IfChanged ? findChanges(screen) : std::optional<DirtyRegion>();
+    recordFrame(screen);
+    sortCommands(screen);
+    if (changes)
+        measureCommands(screen);
+    if (keptHoldsLastFrame_ && changes && drawingInPartPays(*changes)) {
+        frameStats_.redrawnShare = changes->getCoveredShare();
+        redrawRegion(screen, *changes);
     } else {
-        const std::optional<DirtyRegion> changes = findChanges(screen);
-        recordFrame(screen);
-        sortCommands(screen);
-        if (changes)
-            measureCommands(screen);
-        if (keptHoldsLastFrame_ && changes && drawingInPartPays(*changes)) {
-            frameStats_.redrawnShare = changes->getCoveredShare();
-            redrawRegion(screen, *changes);
-        } else {
-            submit(screen);
-            keptHoldsLastFrame_ = true;
-        }
+        submit(screen);
+        keptHoldsLastFrame_ = true;
     }
     software_->screen.show(device_->getSdlRenderer(), software_->rasteriser);
 }

@@ -134,10 +134,9 @@ TEST_F(FillShortcutsTest, APictureIsOpaqueWhereItAndTheRingAroundItAre) {
 // The software renderer, the last fallback on a machine without working GL.
 class SoftwareFillTest : public FillShortcutsTest {
 protected:
+    [[nodiscard]] const char* renderDriver() const override { return "software"; }
     void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         FillShortcutsTest::SetUp();
-        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         ASSERT_EQ(device_->getRendererName(), "software");
     }
 };
@@ -198,9 +197,7 @@ TEST_F(SoftwareFillTest, APackedTurnedFrameDrawsUpright) {
 TEST_F(SoftwareFillTest, AWindowLargerThanTheDesignShowsEachDesignUnitOverMorePixels) {
     renderer_.reset();
     device_.reset();
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-    device_ = RenderDevice::create(RenderDeviceOptions{true, 2 * kWidth, 2 * kHeight});
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    openDevice(2 * kWidth, 2 * kHeight);
     ASSERT_TRUE(device_);
     renderer_ = std::make_unique<Renderer>(device_.get());
     Director::getInstance()->setFrameSize(Size(2 * kWidth, 2 * kHeight));

@@ -37,15 +37,16 @@ constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 class SoftwareAgainstGlTest : public RenderFixture {
 protected:
+    [[nodiscard]] const char* renderDriver() const override { return driver_; }
+
     // Opens a headless device on `driver` ("opengl" or "software") in place of the fixture's.
     void reopen(const char* driver) {
         renderer_.reset();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         TextureCache::getInstance()->removeAllTextures();
         device_.reset();
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
-        device_ = RenderDevice::create(RenderDeviceOptions{true, kWidth, kHeight});
-        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        driver_ = driver;
+        openDevice(kWidth, kHeight);
         ASSERT_TRUE(device_);
         ASSERT_EQ(device_->getRendererName(), driver);
         renderer_ = std::make_unique<Renderer>(device_.get());
@@ -96,6 +97,8 @@ protected:
         root->addChild(target);
         return drawFrame(root, Color4B{10, 20, 30, 255});
     }
+
+    const char* driver_ = nullptr;
 };
 
 TEST_F(SoftwareAgainstGlTest, TheSoftwareRendererDrawsWhatGlDraws) {
