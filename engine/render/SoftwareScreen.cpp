@@ -23,7 +23,8 @@ Uint32 textureFormatFor(SDL_Renderer* renderer) {
 
 SoftwareScreen::~SoftwareScreen() {
     // A closed device took its textures with it.
-    if (RenderDevice::getCurrent())
+    const RenderDevice* device = RenderDevice::getCurrent();
+    if (device && device->getSdlRenderer() == textureOwner_)
         releaseTexture();
 }
 
@@ -48,6 +49,7 @@ bool SoftwareScreen::prepareTexture(SDL_Renderer* renderer) {
         return false;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    textureOwner_ = renderer;
     textureWidth_ = canvas_->getWidth();
     textureHeight_ = canvas_->getHeight();
     return true;

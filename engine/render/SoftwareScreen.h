@@ -33,6 +33,7 @@ private:
 
     std::unique_ptr<SoftwareCanvas> canvas_;
     SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* textureOwner_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     bool textureRefused_ = false;  // logged once
