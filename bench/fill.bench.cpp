@@ -2,13 +2,14 @@
 // real asset pack, at 1334 × 750 and 2400 × 1080. Every iteration draws one frame with the renderer's
 // fill shortcuts off (everything blended, drawn and filled at the window's size, as before them) and one
 // with them on, so `speedup` compares the two in one run; `fpsOff` and `fpsOn` are frames a second
-// (the budget is 50), from the drawing thread's CPU time: the frame's cost on one core of its own,
-// however busy the machine (SDL's software renderer draws on the calling thread). Needs the only render
-// device of the process: run it on its own with
+// (the budget is 50) from the frame's wall-clock time, as the rasteriser draws on several threads;
+// `cpuMsOn` is the CPU time all of them spent on a frame with the shortcuts on. Run it while the
+// machine is otherwise idle. Needs the only render device of the process: run it on its own with
 // `--benchmark_filter=Software`.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -42,11 +43,27 @@ struct ScreenSize {
 
 constexpr ScreenSize kScreenSizes[] = {{"1334x750", 1334, 750}, {"2400x1080", 2400, 1080}};
 
-double threadSeconds() {
+double processCpuSeconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// What drawing a frame cost: the time it took and the CPU time every thread spent on it.
+struct FrameCost {
+    double seconds = 0.0;
+    double cpuSeconds = 0.0;
+
+    FrameCost& operator+=(const FrameCost& other) {
+        seconds += other.seconds;
+        cpuSeconds += other.cpuSeconds;
+        return *this;
+    }
+};
 
 void frames(int count) {
     for (int i = 0; i < count; ++i)
@@ -124,14 +141,15 @@ public:
         Director::getInstance()->setDesignResolutionSize(1334.f, 750.f, ResolutionPolicy::FixedWidth);
     }
 
-    // One update, then the frame drawn and presented; the CPU seconds the drawing took.
-    double frame(bool shortcuts) {
+    // One update, then the frame drawn and presented; what the drawing cost.
+    FrameCost frame(bool shortcuts) {
         Director::getInstance()->mainLoop(kStep, nullptr);
         renderer_->setFillShortcutsEnabled(shortcuts);
-        const double start = threadSeconds();
+        const double start = wallSeconds();
+        const double cpuStart = processCpuSeconds();
         Director::getInstance()->drawScene(*renderer_);
         device_->present();
-        return threadSeconds() - start;
+        return FrameCost{wallSeconds() - start, processCpuSeconds() - cpuStart};
     }
 
 private:
@@ -163,16 +181,17 @@ void BM_SoftwareHeavyMoment(benchmark::State& state, const HeavyMoment& moment, 
     }
     screen->resize(size);
     moment.setUp();
-    double off = 0.0;
-    double on = 0.0;
+    FrameCost off;
+    FrameCost on;
     for (auto _ : state) {
         off += screen->frame(false);
         on += screen->frame(true);
     }
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["fpsOff"] = iterations / off;
-    state.counters["fpsOn"] = iterations / on;
-    state.counters["speedup"] = off / on;
+    state.counters["fpsOff"] = iterations / off.seconds;
+    state.counters["fpsOn"] = iterations / on.seconds;
+    state.counters["speedup"] = off.seconds / on.seconds;
+    state.counters["cpuMsOn"] = on.cpuSeconds * 1e3 / iterations;
 }
 
 const bool softwareBenchmarks = [] {

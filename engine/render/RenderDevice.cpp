@@ -86,7 +86,10 @@ bool RenderDevice::open(const RenderDeviceOptions& options) {
 }
 
 bool RenderDevice::tryRenderer(const RenderDeviceOptions& options, const char* name) {
-    const bool software = std::strcmp(name, "software") == 0;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, name);
+    // The environment (SDL_RENDER_DRIVER) or an overriding hint may name another driver than `name`.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver && std::strcmp(driver, "software") == 0;
     Uint32 flags = software ? 0 : SDL_WINDOW_OPENGL;
     flags |= headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -96,7 +99,6 @@ bool RenderDevice::tryRenderer(const RenderDeviceOptions& options, const char* n
         // where GL runs, an upload of the whole window per frame; without working GL it cannot anyway.
         if (software)
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, name);
         // Naming a driver turns SDL's own command batching off unless asked for.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         renderer_ = SDL_CreateRenderer(

@@ -9,8 +9,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/QuadCopy.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareRasteriser.h"
+#include "engine/render/SoftwareScreen.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/textures/Texture2D.h"
 
@@ -19,6 +20,7 @@ namespace engine {
 // One surface being drawn: the screen, or a render target drawn in the middle of a frame.
 struct Renderer::Pass {
     SDL_Texture* target = nullptr;  // null: the screen
+    SoftwareCanvas* canvas = nullptr;  // on the software renderer, what is drawn into
     Mapping mapping;
     PixelRect view;  // the pixels of the surface drawn
     std::optional<Color4B> clearColor;
@@ -37,6 +39,12 @@ struct Renderer::Pass {
         clips.clear();
         clipStack.clear();
     }
+};
+
+struct Renderer::SoftwarePath {
+    SoftwareRasteriser rasteriser;
+    SoftwareScreen screen;
+    std::vector<RasterCommand> commands;  // of the pass being drawn, pointing into its vertices
 };
 
 struct Renderer::FrameRecord {
@@ -103,24 +111,12 @@ bool indicesInRange(const int* indices, int indexCount, int vertexCount) {
                        [vertexCount](int i) { return i >= 0 && i < vertexCount; });
 }
 
-// SDL's software renderer draws axis-aligned quads as blits and gets a quarter turn of the texture
-// wrong; a sub-pixel nudge sends such a quad through its triangle rasteriser instead.
-void nudgeQuarterTurnedQuad(SDL_Vertex* quad) {
-    constexpr float kEpsilon = 1e-4f;
-    const SDL_FPoint edge{quad[1].position.x - quad[0].position.x, quad[1].position.y - quad[0].position.y};
-    const SDL_FPoint uv{quad[1].tex_coord.x - quad[0].tex_coord.x, quad[1].tex_coord.y - quad[0].tex_coord.y};
-    const bool horizontal = std::fabs(edge.y) < kEpsilon;
-    const bool vertical = std::fabs(edge.x) < kEpsilon;
-    const bool turned =
-        (horizontal && std::fabs(uv.x) < kEpsilon) || (vertical && std::fabs(uv.y) < kEpsilon);
-    if (turned)
-        quad[2].position.x += 1.f / 64.f;
-}
-
 }  // namespace
 
 Renderer::Renderer(RenderDevice* device)
     : device_(device), softwareRasteriser_(device && device->getRendererName() == "software"), passes_(1) {
+    if (softwareRasteriser_)
+        software_ = std::make_unique<SoftwarePath>();
     currentRenderer = this;
     beginFrame(Color4B{0, 0, 0, 255});
 }
@@ -129,9 +125,6 @@ Renderer::~Renderer() {
     releaseKeptFrame();
     if (currentRenderer == this)
         currentRenderer = nullptr;
-    // A closed device took its textures with it.
-    if (designTarget_ && RenderDevice::getCurrent() == device_)
-        SDL_DestroyTexture(designTarget_);
 }
 
 Renderer* Renderer::getCurrent() {
@@ -154,8 +147,8 @@ void Renderer::beginFrame(const Color4B& clearColor) {
     const Director* director = Director::getInstance();
     screen.mapping = Mapping{director->getScaleFactor(), director->getWinSize().height, true};
     screen.target = nullptr;
+    screen.canvas = nullptr;
     screen.view = screenPixels();
-    aimScreenAtDesignTarget(screen);
     frameStats_ = RenderStats{};
 }
 
@@ -186,8 +179,6 @@ void Renderer::addTriangles(const Texture2D* texture, BlendMode blend, float glo
     pass.commands.push_back(Command{pass.layer, globalZ, texture, blend, clip, static_cast<int>(firstVertex),
                                     vertexCount, static_cast<int>(pass.indices.size()), indexCount});
     pass.indices.insert(pass.indices.end(), indices, indices + indexCount);
-    if (softwareRasteriser_ && texture && vertexCount == kQuadVertices)
-        nudgeQuarterTurnedQuad(&pass.vertices[pass.vertices.size() - 4]);
 }
 
 // Draws whose bounds miss every pixel centre of the surface, or of their clip, put nothing on it.
@@ -255,12 +246,13 @@ bool Renderer::endFrame(FrameDraw draw) {
     }
     // A frame drawn only to be read back (a screenshot) is never shown, so it is not what the screen
     // holds: it goes straight to the screen and leaves the kept frame alone.
-    if (draw == FrameDraw::IfChanged) {
+    if (software_) {
+        drawSoftwareScreen(screen, draw);
+    } else if (draw == FrameDraw::IfChanged) {
         drawKept(screen);
     } else {
         submit(screen);
     }
-    scaleDesignTargetToScreen();
     lastFrameStats_ = frameStats_;
     return true;
 }
@@ -269,64 +261,6 @@ PixelRect Renderer::screenPixels() const {
     const Size frame = Director::getInstance()->getFrameSize();
     return PixelRect{0, 0, static_cast<int>(std::lround(frame.width)),
                      static_cast<int>(std::lround(frame.height))};
-}
-
-// The software rasteriser's cost follows the pixels it fills: a window larger than the design size is
-// drawn at the design size and scaled up in one copy.
-void Renderer::aimScreenAtDesignTarget(Pass& screen) {
-    SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
-    if (!sdl || !softwareRasteriser_ || !fillShortcuts_)
-        return;
-    SDL_SetRenderTarget(sdl, nullptr);
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(sdl, &outputWidth, &outputHeight);
-    const Size design = Director::getInstance()->getWinSize();
-    const PixelRect size{0, 0, static_cast<int>(std::ceil(design.width)),
-                         static_cast<int>(std::ceil(design.height))};
-    if (outputWidth <= size.w && outputHeight <= size.h)
-        return;
-    if (!designTarget_ || !(designTargetSize_ == size)) {
-        if (designTarget_)
-            SDL_DestroyTexture(designTarget_);
-        // The window's own format lets the final copy scale without converting pixels.
-        designTarget_ = SDL_CreateTexture(sdl, SDL_GetWindowPixelFormat(device_->getWindow()),
-                                          SDL_TEXTUREACCESS_TARGET, size.w, size.h);
-        designTargetSize_ = size;
-        if (!designTarget_) {
-            log("render: no design-size target (%dx%d): %s", size.w, size.h, SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(designTarget_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(designTarget_, SDL_ScaleModeLinear);
-    }
-    screen.target = designTarget_;
-    screen.mapping.scale = 1.f;
-    screen.view = size;
-}
-
-void Renderer::scaleDesignTargetToScreen() {
-    const Pass& screen = passes_.front();
-    if (!device_ || !screen.target)
-        return;
-    SDL_Renderer* sdl = device_->getSdlRenderer();
-    SDL_SetRenderTarget(sdl, nullptr);
-    // A window letterboxing its first size shows bars the copy does not reach; otherwise it covers all.
-    int logicalWidth = 0;
-    int logicalHeight = 0;
-    SDL_RenderGetLogicalSize(sdl, &logicalWidth, &logicalHeight);
-    if (logicalWidth > 0) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(sdl);
-    }
-    // The design height is rounded up, so the target's last row may hang past the screen; a copy
-    // reaching past it would go through an extra surface, so it stops at the screen's edge.
-    const PixelRect screenSize = screenPixels();
-    const float scale = Director::getInstance()->getScaleFactor();
-    const int shownRows = static_cast<int>(std::lround(static_cast<float>(screenSize.h) / scale));
-    const SDL_Rect shown{0, 0, designTargetSize_.w, std::min(designTargetSize_.h, shownRows)};
-    const SDL_Rect whole{0, 0, screenSize.w, screenSize.h};
-    SDL_RenderCopy(sdl, screen.target, &shown, &whole);
 }
 
 bool Renderer::repeatsLastFrame(const Pass& screen) const {
@@ -350,8 +284,7 @@ void Renderer::recordFrame(const Pass& screen) {
 }
 
 void Renderer::drawKept(Pass& screen) {
-    // A frame aimed at the design-size target is scaled to the screen whole afterwards.
-    if (screen.target || !prepareKeptFrame()) {
+    if (!prepareKeptFrame()) {
         recordFrame(screen);
         submit(screen);
         return;
@@ -538,29 +471,41 @@ bool Renderer::drawingInPartPays(const DirtyRegion& region) const {
 
 void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region) {
     SDL_Renderer* sdl = device_->getSdlRenderer();
-    SDL_SetRenderTarget(sdl, keptFrame_);
+    if (!screen.canvas)
+        SDL_SetRenderTarget(sdl, keptFrame_);
     const Color4B& clear = *screen.clearColor;
     for (const PixelRect& rect : region.getRects()) {
         // The clear colour replaces what was there, as a whole frame's clear does.
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
-        const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
-        SDL_RenderFillRect(sdl, &area);
-        regionCommands_.clear();
-        for (std::size_t i = 0; i < screen.commands.size(); ++i) {
-            if (commandBounds_[i].intersects(rect))
-                regionCommands_.push_back(screen.commands[i]);
+        if (!screen.canvas) {
+            SDL_RenderSetClipRect(sdl, nullptr);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
+            const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+            SDL_RenderFillRect(sdl, &area);
         }
+        selectRegionCommands(screen, rect);
         // Drawn in their frame order, every clip cut to the rectangle.
         regionClip_ = &rect;
         std::swap(screen.commands, regionCommands_);
+        if (screen.canvas)
+            software_->commands.clear();
         drawBatches(screen);
+        if (screen.canvas)
+            rasterise(screen, rect, clear);
         std::swap(screen.commands, regionCommands_);
         regionClip_ = nullptr;
     }
-    SDL_RenderSetClipRect(sdl, nullptr);
+    if (!screen.canvas)
+        SDL_RenderSetClipRect(sdl, nullptr);
     screen.clearQueued();
+}
+
+void Renderer::selectRegionCommands(const Pass& screen, const PixelRect& rect) {
+    regionCommands_.clear();
+    for (std::size_t i = 0; i < screen.commands.size(); ++i) {
+        if (commandBounds_[i].intersects(rect))
+            regionCommands_.push_back(screen.commands[i]);
+    }
 }
 
 void Renderer::showKeptFrame() {
@@ -585,12 +530,13 @@ void Renderer::flushQueued() {
 
 bool Renderer::beginTarget(RenderTexture* target, std::optional<Color4B> clearColor) {
     const Texture2D* texture = target ? target->getTexture() : nullptr;
-    if (!device_ || !texture || !texture->getSdlTexture()) {
+    if (!device_ || !texture || !texture->hasPixels()) {
         log("render: nothing to draw into (no device or no render target texture)");
         return false;
     }
     Pass pass;
     pass.target = texture->getSdlTexture();
+    pass.canvas = texture->getSoftwareCanvas();
     // Render targets keep one pixel per design unit and GL's bottom-up rows.
     pass.mapping = Mapping{1.f, static_cast<float>(texture->getPixelsHeight()), false};
     pass.view = PixelRect{0, 0, texture->getPixelsWidth(), texture->getPixelsHeight()};
@@ -620,6 +566,13 @@ void Renderer::submit(Pass& pass) {
     SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
     sortCommands(pass);
     const std::optional<std::size_t> cover = lastCoveringCommand(pass);
+    if (pass.canvas) {
+        software_->commands.clear();
+        drawBatches(pass, cover.value_or(0));
+        rasterise(pass, pass.view, cover ? std::nullopt : pass.clearColor);
+        pass.clearQueued();
+        return;
+    }
     if (sdl) {
         SDL_SetRenderTarget(sdl, pass.target);
         SDL_RenderSetClipRect(sdl, nullptr);
@@ -674,7 +627,7 @@ bool Renderer::coversView(const Pass& pass, const Command& command) const {
     if (command.blend != BlendMode::Opaque || command.clip >= 0 || !isQuad(pass, command))
         return false;
     // A texture without pixels draws nothing, so it hides nothing.
-    if (device_ && command.texture && !command.texture->getSdlTexture())
+    if (device_ && command.texture && !command.texture->hasPixels())
         return false;
     const SDL_Vertex* quad = pass.vertices.data() + command.firstVertex;
     if (!isAxisAlignedQuad(quad))
@@ -697,6 +650,10 @@ bool Renderer::sameBatch(const Pass& pass, const Command& a, const Command& b) c
 }
 
 void Renderer::submitBatch(const Pass& pass, std::size_t first, std::size_t last) {
+    if (pass.canvas) {
+        queueRaster(pass, first, last);
+        return;
+    }
     const Command& head = pass.commands[first];
     SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
     SDL_Texture* texture = head.texture ? head.texture->getSdlTexture() : nullptr;
@@ -712,8 +669,6 @@ void Renderer::submitBatch(const Pass& pass, std::size_t first, std::size_t last
     batchIndices_.clear();
     for (std::size_t i = first; i < last; ++i) {
         const Command& command = pass.commands[i];
-        if (sendAsCopy(pass, command))
-            continue;
         const int base = static_cast<int>(batchVertices_.size());
         batchVertices_.insert(batchVertices_.end(), pass.vertices.begin() + command.firstVertex,
                               pass.vertices.begin() + command.firstVertex + command.vertexCount);
@@ -737,57 +692,6 @@ void Renderer::sendQueuedGeometry(SDL_Texture* texture) {
     batchIndices_.clear();
 }
 
-// The software rasteriser fills geometry pixel by pixel; a quad it can copy (a rectangle, textured or
-// filled) goes out as a copy instead, after the geometry queued before it so that the order holds.
-bool Renderer::sendAsCopy(const Pass& pass, const Command& command) {
-    if (!device_ || !softwareRasteriser_ || !fillShortcuts_ || !isQuad(pass, command))
-        return false;
-    const SDL_Vertex* quad = pass.vertices.data() + command.firstVertex;
-    SDL_Renderer* sdl = device_->getSdlRenderer();
-    SDL_Texture* texture = command.texture ? command.texture->getSdlTexture() : nullptr;
-    if (!texture)
-        return !command.texture && sendAsFill(quad);
-    const std::optional<QuadCopy> copy =
-        QuadCopy::fromQuad(quad, command.texture->getPixelsWidth(), command.texture->getPixelsHeight());
-    if (!copy)
-        return false;
-    sendQueuedGeometry(texture);
-    ++frameStats_.drawCalls;
-    frameStats_.triangles += 2;
-    SDL_SetTextureColorMod(texture, copy->color.r, copy->color.g, copy->color.b);
-    SDL_SetTextureAlphaMod(texture, copy->color.a);
-    if (copy->isUpright()) {
-        SDL_RenderCopyF(sdl, texture, &copy->source, &copy->destination);
-    } else {
-        SDL_RenderCopyExF(sdl, texture, &copy->source, &copy->destination, copy->degrees, nullptr,
-                          copy->flip);
-    }
-    SDL_SetTextureColorMod(texture, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE);
-    SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
-    return true;
-}
-
-// An untextured axis-aligned quad of one colour is a filled rectangle.
-bool Renderer::sendAsFill(const SDL_Vertex* quad) {
-    const SDL_Color& c = quad[0].color;
-    const bool oneColor = std::all_of(quad, quad + kQuadVertices, [&c](const SDL_Vertex& v) {
-        return v.color.r == c.r && v.color.g == c.g && v.color.b == c.b && v.color.a == c.a;
-    });
-    if (!oneColor || !isAxisAlignedQuad(quad))
-        return false;
-    sendQueuedGeometry(nullptr);
-    ++frameStats_.drawCalls;
-    frameStats_.triangles += 2;
-    const float left = std::min(quad[0].position.x, quad[2].position.x);
-    const float top = std::min(quad[0].position.y, quad[2].position.y);
-    const SDL_FRect rect{left, top, std::fabs(quad[2].position.x - quad[0].position.x),
-                         std::fabs(quad[2].position.y - quad[0].position.y)};
-    SDL_Renderer* sdl = device_->getSdlRenderer();
-    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(sdl, &rect);
-    return true;
-}
-
 void Renderer::applyClip(const Pass& pass, int clip) {
     SDL_Renderer* sdl = device_->getSdlRenderer();
     if (clip < 0 && !regionClip_) {
@@ -799,6 +703,63 @@ void Renderer::applyClip(const Pass& pass, int clip) {
         r = r.intersection(*regionClip_);
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderSetClipRect(sdl, &rect);
+}
+
+// One rasteriser command per frame command, in order; a batch counts as one draw call, as on GL.
+void Renderer::queueRaster(const Pass& pass, std::size_t first, std::size_t last) {
+    const Command& head = pass.commands[first];
+    const SoftwareCanvas* texture = head.texture ? head.texture->getSoftwareCanvas() : nullptr;
+    if (head.texture && !texture)
+        return;  // a size-only texture has no pixels to show
+    PixelRect clip = head.clip < 0 ? pass.view : pass.clips[static_cast<std::size_t>(head.clip)];
+    if (regionClip_)
+        clip = clip.intersection(*regionClip_);
+    const BlendMode blend =
+        head.blend == BlendMode::Opaque && !fillShortcuts_ ? BlendMode::Normal : head.blend;
+    ++frameStats_.drawCalls;
+    for (std::size_t i = first; i < last; ++i) {
+        const Command& command = pass.commands[i];
+        frameStats_.triangles += command.indexCount / 3;
+        // GL counts the window's rows upwards but a render target's downwards, which decides the rows
+        // on an edge.
+        software_->commands.push_back(RasterCommand{
+            texture, blend, true, clip, pass.mapping.flipY, pass.vertices.data() + command.firstVertex,
+            pass.indices.data() + command.firstIndex, command.indexCount});
+    }
+}
+
+void Renderer::rasterise(Pass& pass, const PixelRect& area, std::optional<Color4B> clear) {
+    std::optional<std::uint32_t> clearPixel;
+    if (clear)
+        clearPixel = SoftwareCanvas::pack(clear->r, clear->g, clear->b, clear->a);
+    software_->rasteriser.draw(*pass.canvas, area, clearPixel, software_->commands);
+    software_->commands.clear();
+}
+
+// The window's canvas keeps the last frame: a frame that changed little is drawn again only where it
+// changed, and the whole canvas goes to the window either way. A frame drawn to be read back is shown
+// too, so it is the last frame as well.
+void Renderer::drawSoftwareScreen(Pass& screen, FrameDraw draw) {
+    bool kept = false;
+    screen.canvas = &software_->screen.prepare(screen.view.w, screen.view.h, kept);
+    keptWidth_ = screen.view.w;
+    keptHeight_ = screen.view.h;
+    if (!kept)
+        keptHoldsLastFrame_ = false;
+    const std::optional<DirtyRegion> changes =
+        draw == FrameDraw::IfChanged ? findChanges(screen) : std::optional<DirtyRegion>();
+    recordFrame(screen);
+    sortCommands(screen);
+    if (changes)
+        measureCommands(screen);
+    if (keptHoldsLastFrame_ && changes && drawingInPartPays(*changes)) {
+        frameStats_.redrawnShare = changes->getCoveredShare();
+        redrawRegion(screen, *changes);
+    } else {
+        submit(screen);
+        keptHoldsLastFrame_ = true;
+    }
+    software_->screen.show(device_->getSdlRenderer(), software_->rasteriser);
 }
 
 }  // namespace engine

@@ -11,13 +11,16 @@
 
 struct SDL_Texture;
 struct SDL_Vertex;
-struct SDL_Texture;
 
 namespace engine {
 
 class RenderDevice;
 class RenderTexture;
+class SoftwareCanvas;
+class SoftwareRasteriser;
+class SoftwareScreen;
 class Texture2D;
+struct RasterCommand;
 
 // Whether endFrame draws a frame that would put exactly the last drawn frame's pixels on the screen.
 enum class FrameDraw {
@@ -35,9 +38,11 @@ struct RenderStats {
 
 // Collects draw commands during a scene walk and sends them at endFrame: sorted by global z (equal
 // values keep submission order), and consecutive commands with the same texture, blend mode and clip go
-// out as one SDL_RenderGeometry call. Design units map to pixels with the director's scale factor, with
-// y flipped (design origin bottom-left). Colours are straight alpha, like the textures.
-// Main thread only. A texture passed in must stay alive until the frame (or target) is sent.
+// out as one SDL_RenderGeometry call. On SDL's software renderer they are drawn by our own threaded
+// rasteriser instead, into canvases of our own, and the finished frame is put on the window once. Design
+// units map to pixels with the director's scale factor, with y flipped (design origin bottom-left). Colours
+// are straight alpha, like the textures. Main thread only. A texture passed in must stay alive until the
+// frame (or target) is sent.
 class Renderer {
 public:
     // Draws through `device`; with null it still sorts and batches (counting stats) but draws nothing.
@@ -84,9 +89,8 @@ public:
     [[nodiscard]] bool isDrawingToTarget() const;
 
     // The fill shortcuts, on by default: Opaque quads drawn without blending, draws wholly outside the
-    // surface or their clip dropped, whatever lies under a quad covering the whole surface opaquely left
-    // undrawn, and on the software renderer a window larger than the design size drawn at the design
-    // size and scaled up once. All but the last leave every pixel as it was; off draws everything.
+    // surface or their clip dropped, and whatever lies under a quad covering the whole surface opaquely
+    // left undrawn. They leave every pixel as it was; off draws everything.
     void setFillShortcutsEnabled(bool enabled) { fillShortcuts_ = enabled; }
     [[nodiscard]] bool areFillShortcutsEnabled() const { return fillShortcuts_; }
 
@@ -113,6 +117,7 @@ private:
         bool operator==(const Command&) const = default;
     };
     struct Pass;
+    struct SoftwarePath;
     // What the last frame drawn on the screen was made of.
     struct FrameRecord;
 
@@ -120,8 +125,10 @@ private:
     void submit(Pass& pass);
     void submitBatch(const Pass& pass, std::size_t first, std::size_t last);
     void sendQueuedGeometry(SDL_Texture* texture);
-    bool sendAsCopy(const Pass& pass, const Command& command);
-    bool sendAsFill(const SDL_Vertex* quad);
+    // The software path: commands become rasteriser commands, drawn at the end of the pass.
+    void queueRaster(const Pass& pass, std::size_t first, std::size_t last);
+    void rasterise(Pass& pass, const PixelRect& area, std::optional<Color4B> clear);
+    void drawSoftwareScreen(Pass& screen, FrameDraw draw);
     [[nodiscard]] bool sameBatch(const Pass& pass, const Command& a, const Command& b) const;
     void applyClip(const Pass& pass, int clip);
     [[nodiscard]] bool isOutsideView(const Pass& pass, int clip, std::size_t firstVertex) const;
@@ -129,8 +136,6 @@ private:
     [[nodiscard]] bool coversView(const Pass& pass, const Command& command) const;
     [[nodiscard]] static bool isQuad(const Pass& pass, const Command& command);
     [[nodiscard]] PixelRect screenPixels() const;
-    void aimScreenAtDesignTarget(Pass& screen);
-    void scaleDesignTargetToScreen();
     [[nodiscard]] bool repeatsLastFrame(const Pass& screen) const;
     void recordFrame(const Pass& screen);
     void sortCommands(Pass& pass);
@@ -148,6 +153,8 @@ private:
     void measureCommands(const Pass& screen);
     [[nodiscard]] bool drawingInPartPays(const DirtyRegion& region) const;
     void redrawRegion(Pass& screen, const DirtyRegion& region);
+    // The frame's commands that may draw into `rect`, into regionCommands_.
+    void selectRegionCommands(const Pass& screen, const PixelRect& rect);
     void showKeptFrame();
     [[nodiscard]] static bool sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
                                           const Command& now);
@@ -163,9 +170,7 @@ private:
     RenderDevice* device_ = nullptr;
     bool softwareRasteriser_ = false;
     bool fillShortcuts_ = true;
-    // The software renderer's design-size frame, scaled to the window at the end of the frame.
-    SDL_Texture* designTarget_ = nullptr;
-    PixelRect designTargetSize_;
+    std::unique_ptr<SoftwarePath> software_;  // on the software renderer only
     std::vector<Pass> passes_;  // [0] the screen, then nested render targets
     RenderStats frameStats_;
     RenderStats lastFrameStats_;

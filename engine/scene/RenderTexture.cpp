@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/textures/ImageFile.h"
 
 namespace engine {
@@ -68,6 +69,11 @@ void RenderTexture::end() {
 }
 
 RgbaImage RenderTexture::readImage() const {
+    if (const SoftwareCanvas* canvas = texture_->getSoftwareCanvas()) {
+        RgbaImage image = canvas->toImage();
+        ImageFile::flipRows(image);
+        return image;
+    }
     RenderDevice* device = RenderDevice::getCurrent();
     SDL_Texture* target = texture_->getSdlTexture();
     if (!device || !target) {

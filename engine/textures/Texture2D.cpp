@@ -11,12 +11,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/textures/ImageFile.h"
 
 namespace engine {
 namespace {
 
-// Textures holding an SDL texture, so a closing device can strip them all.
+// Textures holding device pixels (an SDL texture or a software canvas), so a closing device can strip them
+// all.
 std::unordered_set<Texture2D*>& liveDeviceTextures() {
     static std::unordered_set<Texture2D*> textures;
     return textures;
@@ -50,32 +52,9 @@ SDL_Texture* createStaticTexture(SDL_Renderer* renderer, int width, int height) 
     return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
-// The software renderer blends fast only between pictures of the window's channel order, so it gets
-// its pixels in that order, converted straight into the texture; GL takes them as they are.
 SDL_Texture* uploadPixels(SDL_Renderer* renderer, const RgbaImage& image) {
-    if (!isSoftwareRenderer(renderer)) {
-        SDL_Texture* texture = createStaticTexture(renderer, image.width, image.height);
-        if (texture && SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
-            SDL_DestroyTexture(texture);
-            return nullptr;
-        }
-        return texture;
-    }
-    constexpr Uint32 kWindowOrder = SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, kWindowOrder, SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        if (texture)
-            SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    const int converted =
-        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                          image.width * 4, kWindowOrder, pixels, pitch);
-    SDL_UnlockTexture(texture);
-    if (converted != 0) {
+    SDL_Texture* texture = createStaticTexture(renderer, image.width, image.height);
+    if (texture && SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
@@ -142,7 +121,7 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
 
 Texture2D::~Texture2D() {
     bytesAliveSlot() -= pixelBytes(width_, height_);
-    releaseSdlTexture();
+    releaseDevicePixels();
 }
 
 bool Texture2D::adoptImageSize(const RgbaImage& image, const std::string& path) {
@@ -178,7 +157,7 @@ int Texture2D::uploadRows(const RgbaImage& image, int rowCount) {
     rowsUploaded_ += rows;
     if (SDL_UpdateTexture(sdlTexture_, &band, image.pixels.data() + firstByte, width_ * 4) != 0) {
         logCannotUpload();
-        releaseSdlTexture();
+        releaseDevicePixels();
         rowsUploaded_ = height_;
         return 0;
     }
@@ -200,8 +179,13 @@ bool Texture2D::initWithPixels(const RgbaImage& image, const std::string& path, 
     SDL_Renderer* renderer = currentSdlRenderer();
     if (!renderer)
         return true;
-    // Only a picture whose spans were found ahead (preloaded) leaves its rows for later, and only on GL.
-    const bool inRows = opaque && !isSoftwareRenderer(renderer);
+    if (isSoftwareRenderer(renderer)) {
+        adoptCanvas(std::make_unique<SoftwareCanvas>(image));
+        opaque_ = opaque ? std::move(*opaque) : OpaqueSpans(image);
+        return true;
+    }
+    // Only a picture whose spans were found ahead (preloaded) leaves its rows for later.
+    const bool inRows = opaque != nullptr;
     SDL_Texture* texture =
         inRows ? createStaticTexture(renderer, width_, height_) : uploadPixels(renderer, image);
     if (!texture) {
@@ -228,6 +212,10 @@ bool Texture2D::init(int width, int height) {
     SDL_Renderer* renderer = currentSdlRenderer();
     if (!renderer)
         return true;
+    if (isSoftwareRenderer(renderer)) {
+        adoptCanvas(std::make_unique<SoftwareCanvas>(width_, height_));
+        return true;
+    }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!texture) {
@@ -239,7 +227,7 @@ bool Texture2D::init(int width, int height) {
 }
 
 bool Texture2D::isOpaque(const Rect& pixelRect) const {
-    if (!sdlTexture_)
+    if (!hasPixels())
         return false;
     // Linear filtering reaches half a pixel past the rectangle; past the picture's edge it clamps.
     const int left = std::max(static_cast<int>(std::floor(pixelRect.getMinX())) - 1, 0);
@@ -262,25 +250,36 @@ void Texture2D::notePixelsChanged() {
 }
 
 void Texture2D::adoptSdlTexture(SDL_Texture* texture) {
-    notePixelsChanged();
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     sdlTexture_ = texture;
+    noteDevicePixels();
+}
+
+void Texture2D::adoptCanvas(std::unique_ptr<SoftwareCanvas> canvas) {
+    canvas_ = std::move(canvas);
+    noteDevicePixels();
+}
+
+void Texture2D::noteDevicePixels() {
+    notePixelsChanged();
     liveDeviceTextures().insert(this);
 }
 
-void Texture2D::releaseSdlTexture() {
-    if (!sdlTexture_)
+void Texture2D::releaseDevicePixels() {
+    if (!hasPixels())
         return;
     notePixelsChanged();
-    SDL_DestroyTexture(sdlTexture_);
+    if (sdlTexture_)
+        SDL_DestroyTexture(sdlTexture_);
     sdlTexture_ = nullptr;
+    canvas_.reset();
     liveDeviceTextures().erase(this);
 }
 
 void Texture2D::releaseAllDeviceTextures() {
     const std::vector<Texture2D*> textures(liveDeviceTextures().begin(), liveDeviceTextures().end());
     for (Texture2D* texture : textures) {
-        texture->releaseSdlTexture();
+        texture->releaseDevicePixels();
     }
 }
 

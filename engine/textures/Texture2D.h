@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,11 @@ struct SDL_Texture;
 
 namespace engine {
 
-// A picture the renderer can draw: an SDL texture of straight-alpha RGBA pixels, one pixel per design
-// unit. Without an open RenderDevice a texture is "size-only": it keeps its size so layout still works,
-// and draws nothing.
+class SoftwareCanvas;
+
+// A picture the renderer can draw: straight-alpha RGBA pixels, one pixel per design unit, in an SDL
+// texture, or on the software renderer in a canvas of our own that its rasteriser reads. Without an open
+// RenderDevice a texture is "size-only": it keeps its size so layout still works, and draws nothing.
 class Texture2D : public Ref {
 public:
     // From a PNG or JPEG file, or a ".pvr.ccz" file deciphered with `key`. Null (one log line) on failure.
@@ -52,6 +55,10 @@ public:
     void setFileName(const std::string& name) { fileName_ = name; }
     // The SDL texture, or null for a size-only texture.
     [[nodiscard]] SDL_Texture* getSdlTexture() const { return sdlTexture_; }
+    // The software renderer's pixels, or null elsewhere and for a size-only texture.
+    [[nodiscard]] SoftwareCanvas* getSoftwareCanvas() const { return canvas_.get(); }
+    // False for a size-only texture: it has no pixels to show.
+    [[nodiscard]] bool hasPixels() const { return sdlTexture_ || canvas_; }
     // True when made by createRenderTarget.
     [[nodiscard]] bool isRenderTarget() const { return renderTarget_; }
     // True when a quad showing `pixelRect` (pixels, y down) samples only fully opaque pixels: the
@@ -66,7 +73,7 @@ public:
     // Rows createForRows left for uploadRows; 0 once the picture is whole.
     [[nodiscard]] int getRowsToUpload() const { return height_ - rowsUploaded_; }
 
-    // Frees the SDL side of every texture (the renderer is going away); they all become size-only.
+    // Frees the device side of every texture (the renderer is going away); they all become size-only.
     static void releaseAllDeviceTextures();
     // Moves on whenever the pixels of any texture may have changed (made, freed, drawn into), so that
     // a frame of the same triangles as the last one is still drawn again.
@@ -89,13 +96,16 @@ private:
     bool adoptImageSize(const RgbaImage& image, const std::string& path);
     void logCannotUpload() const;
     void adoptSdlTexture(SDL_Texture* texture);
-    void releaseSdlTexture();
+    void adoptCanvas(std::unique_ptr<SoftwareCanvas> canvas);
+    void noteDevicePixels();
+    void releaseDevicePixels();
 
     int width_ = 0;
     int height_ = 0;
     std::string path_;
     std::string fileName_;
     SDL_Texture* sdlTexture_ = nullptr;
+    std::unique_ptr<SoftwareCanvas> canvas_;
     bool renderTarget_ = false;
     int rowsUploaded_ = 0;
     OpaqueSpans opaque_;

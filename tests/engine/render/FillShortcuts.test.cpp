@@ -1,5 +1,5 @@
-// The renderer's fill shortcuts (unblended opaque quads, culling, covered draws left out, copies and the
-// design-size frame on the software renderer) against drawing everything.
+// The renderer's fill shortcuts (unblended opaque quads, culling, covered draws left out) against drawing
+// everything, and the software renderer's own rasteriser drawing pictures the right way round.
 #include <SDL.h>
 
 #include <functional>
@@ -134,17 +134,16 @@ TEST_F(FillShortcutsTest, APictureIsOpaqueWhereItAndTheRingAroundItAre) {
 // The software renderer, the last fallback on a machine without working GL.
 class SoftwareFillTest : public FillShortcutsTest {
 protected:
+    [[nodiscard]] const char* renderDriver() const override { return "software"; }
     void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         FillShortcutsTest::SetUp();
-        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         ASSERT_EQ(device_->getRendererName(), "software");
     }
 };
 
 // The quarters picture (red top-left, green top-right, blue bottom-left, white bottom-right) shown
 // turned, mirrored and packed turned: each quarter must land where GL puts it.
-TEST_F(SoftwareFillTest, CopiesShowTurnedAndMirroredPicturesTheRightWayRound) {
+TEST_F(SoftwareFillTest, TurnedAndMirroredPicturesShowTheRightWayRound) {
     struct Case {
         const char* what;
         float rotation;
@@ -195,12 +194,10 @@ TEST_F(SoftwareFillTest, APackedTurnedFrameDrawsUpright) {
     EXPECT_TRUE(colorNear(pixelAt(frame, 110, 40), kWhite));
 }
 
-TEST_F(SoftwareFillTest, AWindowLargerThanTheDesignIsDrawnAtTheDesignSizeAndScaledOnce) {
+TEST_F(SoftwareFillTest, AWindowLargerThanTheDesignShowsEachDesignUnitOverMorePixels) {
     renderer_.reset();
     device_.reset();
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-    device_ = RenderDevice::create(RenderDeviceOptions{true, 2 * kWidth, 2 * kHeight});
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    openDevice(2 * kWidth, 2 * kHeight);
     ASSERT_TRUE(device_);
     renderer_ = std::make_unique<Renderer>(device_.get());
     Director::getInstance()->setFrameSize(Size(2 * kWidth, 2 * kHeight));

@@ -92,6 +92,30 @@ public:
         return "sizes differ";
     }
 
+    // Thirty frames of sparkles and a turning square, each drawn in part and checked against the whole.
+    void expectMovingSparklesToMatchTheWholeFrame() {
+        ValueMap sparkle = stillSpark();
+        sparkle["maxParticles"] = Value(6.f);
+        sparkle["particleLifespan"] = Value(0.3f);
+        sparkle["startParticleSize"] = Value(6.f);
+        sparkle["finishParticleSize"] = Value(2.f);
+        sparkle["speed"] = Value(40.f);
+        sparkle["angleVariance"] = Value(180.f);
+        sparkle["rotationStart"] = Value(0.f);
+        sparkle["rotationEnd"] = Value(90.f);
+        sparkle["blendFuncDestination"] = Value(1.f);  // additive, as sparkles glow
+        ParticleSystemQuad* sparkles = spark(sparkle);
+        sparkles->setPosition(Vec2(60, 40));
+        stage()->addChild(sparkles);
+        square_->runAction(RepeatForever::create(RotateBy::create(0.5f, 360)));
+        windowFrame();
+        catchUp();
+        for (int frame = 0; frame < 30; ++frame) {
+            SCOPED_TRACE(frame);
+            expectWindowFrameIsWhole(0.4f);
+        }
+    }
+
     Scene* scene_ = nullptr;
     ClippingRectangleNode* clip_ = nullptr;
     LayerColor* inClip_ = nullptr;
@@ -99,27 +123,19 @@ public:
     RenderStats stats_;
 };
 
+// The software renderer keeps the last frame in a canvas of its own.
+class SoftwarePartialRedrawTest : public PartialRedrawTest {
+public:
+    [[nodiscard]] const char* renderDriver() const override { return "software"; }
+};
+
 TEST_F(PartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
-    ValueMap sparkle = stillSpark();
-    sparkle["maxParticles"] = Value(6.f);
-    sparkle["particleLifespan"] = Value(0.3f);
-    sparkle["startParticleSize"] = Value(6.f);
-    sparkle["finishParticleSize"] = Value(2.f);
-    sparkle["speed"] = Value(40.f);
-    sparkle["angleVariance"] = Value(180.f);
-    sparkle["rotationStart"] = Value(0.f);
-    sparkle["rotationEnd"] = Value(90.f);
-    sparkle["blendFuncDestination"] = Value(1.f);  // additive, as sparkles glow
-    ParticleSystemQuad* sparkles = spark(sparkle);
-    sparkles->setPosition(Vec2(60, 40));
-    stage()->addChild(sparkles);
-    square_->runAction(RepeatForever::create(RotateBy::create(0.5f, 360)));
-    windowFrame();
-    catchUp();
-    for (int frame = 0; frame < 30; ++frame) {
-        SCOPED_TRACE(frame);
-        expectWindowFrameIsWhole(0.4f);
-    }
+    expectMovingSparklesToMatchTheWholeFrame();
+}
+
+TEST_F(SoftwarePartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
+    ASSERT_EQ(device_->getRendererName(), "software");
+    expectMovingSparklesToMatchTheWholeFrame();
 }
 
 TEST_F(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {

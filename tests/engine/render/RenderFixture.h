@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,10 +41,20 @@ protected:
             return name.empty() || name[0] == '/' ? name : dir + name;
         });
         if (withDevice()) {
-            device_ = engine::RenderDevice::create(engine::RenderDeviceOptions{true, kWidth, kHeight});
+            openDevice(kWidth, kHeight);
             ASSERT_TRUE(device_) << "no headless renderer";
         }
         renderer_ = std::make_unique<engine::Renderer>(device_.get());
+    }
+
+    // Opens the headless device, `width` × `height` pixels, on renderDriver().
+    void openDevice(int width, int height) {
+        const char* driver = renderDriver();
+        if (driver)
+            SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
+        device_ = engine::RenderDevice::create(engine::RenderDeviceOptions{true, width, height});
+        if (driver)
+            SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
 
     void TearDown() override {
@@ -57,6 +68,9 @@ protected:
 
     // Pure-logic fixtures override this to run without any SDL renderer.
     [[nodiscard]] virtual bool withDevice() const { return true; }
+    // The SDL render driver to open ("software": the fallback without working GL), or null for the
+    // device's own order.
+    [[nodiscard]] virtual const char* renderDriver() const { return nullptr; }
 
     // A screen of `width` × `height` pixels showing exactly that many design units.
     static void setDesignToPixels(int width, int height) {
