@@ -19,7 +19,7 @@ namespace engine {
 
 // One surface being drawn: the screen, or a render target drawn in the middle of a frame.
 struct Renderer::Pass {
-    SDL_Texture* target = nullptr;  // null: the screen
+    SDL_Texture* target = nullptr;     // null: the screen
     SoftwareCanvas* canvas = nullptr;  // on the software renderer, what is drawn into
     Mapping mapping;
     PixelRect view;  // the pixels of the surface drawn

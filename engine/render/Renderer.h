@@ -171,7 +171,7 @@ private:
     bool softwareRasteriser_ = false;
     bool fillShortcuts_ = true;
     std::unique_ptr<SoftwarePath> software_;  // on the software renderer only
-    std::vector<Pass> passes_;  // [0] the screen, then nested render targets
+    std::vector<Pass> passes_;                // [0] the screen, then nested render targets
     RenderStats frameStats_;
     RenderStats lastFrameStats_;
     std::unique_ptr<FrameRecord> lastFrame_;
