@@ -147,6 +147,14 @@ void RenderDevice::present() {
     SDL_RenderPresent(renderer_);
 }
 
+bool RenderDevice::backBufferHoldsLastFrame() {
+    if (rendererName_ == "software")
+        return false;
+    if (!backBufferAge_)
+        backBufferAge_.emplace(renderer_);
+    return backBufferAge_->holdsLastFrame();
+}
+
 RgbaImage RenderDevice::readPixels() const {
     RgbaImage image;
     int width = 0;

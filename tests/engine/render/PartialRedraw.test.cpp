@@ -1,5 +1,5 @@
-// A window frame drawn only where it changed, into the kept last frame, holds exactly the pixels of the
-// same frame drawn whole.
+// A window frame drawn only where it changed, on the back buffer holding the last frame or into the kept
+// copy of it, holds exactly the pixels of the same frame drawn whole.
 #include <SDL.h>
 
 #include <functional>
@@ -18,13 +18,18 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
+// Where the frames are drawn in part.
+enum class Surface { BackBuffer, KeptFrame };
+
 }  // namespace
 
 // The table of changes below reaches into the fixture, so its parts are public.
-class PartialRedrawTest : public ParticleFixture {
+class PartialRedrawTest : public ParticleFixture, public ::testing::WithParamInterface<Surface> {
 public:
     void SetUp() override {
         ParticleFixture::SetUp();
+        // The headless device's pbuffer keeps its pixels across a present, as a window's back buffer may.
+        renderer_->setBackBufferDrawingEnabled(GetParam() == Surface::BackBuffer);
         auto* background = Sprite::create(writeQuartersPng());
         background->setAnchorPoint(Vec2(0, 0));
         background->setScale(static_cast<float>(kWidth) / 40.f, static_cast<float>(kHeight) / 40.f);
@@ -49,7 +54,7 @@ public:
     }
 
     // The first frame of little change after one of much is drawn whole, bringing the kept frame up to
-    // date; from the next one on, frames are drawn in part.
+    // date (the back buffer is already); from the next one on, frames are drawn in part.
     void catchUp() {
         square_->setPositionX(square_->getPositionX() + 1.f);
         windowFrame();
@@ -99,7 +104,7 @@ public:
     RenderStats stats_;
 };
 
-TEST_F(PartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
+TEST_P(PartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
     ValueMap sparkle = stillSpark();
     sparkle["maxParticles"] = Value(6.f);
     sparkle["particleLifespan"] = Value(0.3f);
@@ -122,7 +127,7 @@ TEST_F(PartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
     }
 }
 
-TEST_F(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
+TEST_P(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
     const std::string png = writeQuartersPng("b.png");
     struct Case {
         const char* name;
@@ -157,6 +162,15 @@ TEST_F(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
         {"most of the screen", [](auto& t) { t.square_->setScale(15.f); }, 1.01f},
         {"back to small", [](auto& t) { t.square_->setScale(1.f); }, 1.01f},
         {"a texture's pixels", [png](auto&) { TextureCache::getInstance()->addImage(png); }, 1.01f},
+        // It overwrote the back buffer: the frame shown again must be drawn again.
+        {"a screenshot of another frame in between",
+         [](auto& t) {
+             const float x = t.square_->getPositionX();
+             t.square_->setPositionX(x + 40.f);
+             t.wholeFrame();
+             t.square_->setPositionX(x);
+         },
+         1.01f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,14 +182,14 @@ TEST_F(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
     }
 }
 
-TEST_F(PartialRedrawTest, ANewSceneIsDrawnWhole) {
+TEST_P(PartialRedrawTest, ANewSceneIsDrawnWhole) {
     Director::getInstance()->replaceScene(Scene::create());
     windowFrame();
     EXPECT_FLOAT_EQ(stats_.redrawnShare, 1.f);
 }
 
 // A letterboxed window would show the kept frame stretched: it is drawn straight on the screen.
-TEST_F(PartialRedrawTest, AScaledScreenIsDrawnWhole) {
+TEST_P(PartialRedrawTest, AScaledScreenIsDrawnWhole) {
     SDL_Renderer* sdl = device_->getSdlRenderer();
     SDL_RenderSetLogicalSize(sdl, kWidth / 2, kHeight / 2);
     square_->setPositionX(30);
@@ -183,3 +197,15 @@ TEST_F(PartialRedrawTest, AScaledScreenIsDrawnWhole) {
     EXPECT_FLOAT_EQ(stats_.redrawnShare, 1.f);
     SDL_RenderSetLogicalSize(sdl, 0, 0);
 }
+
+TEST_P(PartialRedrawTest, OnlyTheChosenSurfaceIsDrawnOn) {
+    const bool onBackBuffer = GetParam() == Surface::BackBuffer;
+    EXPECT_EQ(logged("render: the back buffer keeps the last frame: changed frames are drawn on it in part"),
+              onBackBuffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, PartialRedrawTest,
+                         ::testing::Values(Surface::BackBuffer, Surface::KeptFrame),
+                         [](const ::testing::TestParamInfo<Surface>& param) {
+                             return param.param == Surface::BackBuffer ? "BackBuffer" : "KeptFrame";
+                         });
