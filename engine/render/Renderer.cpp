@@ -605,7 +605,7 @@ Renderer::Command Renderer::trianglesTouching(Pass& screen, const Command& comma
                  .intersects(rect)) {
             continue;
         }
-        const auto from = static_cast<std::size_t>(command.firstIndex + first);
+        const auto from = static_cast<std::size_t>(command.firstIndex) + static_cast<std::size_t>(first);
         const int triangle[kTriangleIndices] = {screen.indices[from], screen.indices[from + 1],
                                                 screen.indices[from + 2]};
         screen.indices.insert(screen.indices.end(), std::begin(triangle), std::end(triangle));
