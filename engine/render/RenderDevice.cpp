@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -16,6 +17,13 @@ RenderDevice* currentDevice = nullptr;
 // Fastest first: llvmpipe draws a blended full-screen quad in about a millisecond through GL, ten through
 // the software renderer.
 constexpr const char* kRendererOrder[] = {"opengl", "opengles2", "software"};
+
+// Mesa's software GL (llvmpipe) wakes every one of its threads, one per core by default, for each frame:
+// a window redrawing small parts then spends more on waking them than on drawing. Four threads take
+// about a third less CPU there and still draw the heaviest whole frames well inside the frame interval.
+// A count the user set stands; headless runs draw whole frames only and keep the default.
+constexpr const char* kSoftwareGlThreadsVariable = "LP_NUM_THREADS";
+constexpr const char* kWindowSoftwareGlThreads = "4";
 
 // The GL implementation's own name (e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"), "" when not on GL.
 std::string glRendererString() {
@@ -70,6 +78,9 @@ bool RenderDevice::open(const RenderDeviceOptions& options) {
         }
         ownsVideo_ = true;
     }
+    // Read when the GL driver starts, on the first window made.
+    if (!headless_)
+        setenv(kSoftwareGlThreadsVariable, kWindowSoftwareGlThreads, 0);
     const char* driver = SDL_GetCurrentVideoDriver();
     videoDriver_ = driver ? driver : "";
     if (headless_ && videoDriver_ != "offscreen") {
@@ -147,6 +158,14 @@ Size RenderDevice::getDrawableSize() const {
 
 void RenderDevice::present() {
     SDL_RenderPresent(renderer_);
+}
+
+bool RenderDevice::backBufferHoldsLastFrame() {
+    if (rendererName_ == "software")
+        return false;
+    if (!backBufferAge_)
+        backBufferAge_.emplace(renderer_);
+    return backBufferAge_->holdsLastFrame();
 }
 
 RgbaImage RenderDevice::readPixels() const {

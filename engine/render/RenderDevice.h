@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Types.h"
 #include "engine/formats/EncipheredImage.h"
+#include "engine/render/BackBufferAge.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -48,6 +50,10 @@ public:
     [[nodiscard]] Size getDrawableSize() const;
     // Shows the frame drawn since the last present.
     void present();
+    // True when the screen's back buffer holds exactly the frame presented last, so that the next frame
+    // may be drawn on it only where it changed (BackBufferAge: it may present a probe first, and answer
+    // false then); always false on the software renderer.
+    [[nodiscard]] bool backBufferHoldsLastFrame();
     // The pixels of the frame drawn so far (call before present()); empty on failure.
     [[nodiscard]] RgbaImage readPixels() const;
     // Writes the current frame as a PNG file; false (and one log line) on failure.
@@ -65,6 +71,7 @@ private:
     std::string rendererName_;
     bool headless_ = false;
     bool ownsVideo_ = false;
+    std::optional<BackBufferAge> backBufferAge_;  // made on the first question
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ Renderer* currentRenderer = nullptr;
 constexpr int kQuadVertices = 4;
 constexpr int kQuadIndexCount = 6;
 constexpr int kQuadIndices[kQuadIndexCount] = {0, 1, 2, 0, 2, 3};
+constexpr int kTriangleIndices = 3;
 
 // Past this share of the screen changed, drawing the whole frame costs no more than the parts.
 constexpr float kMostRedrawnShare = 0.4f;
@@ -245,12 +246,16 @@ bool Renderer::endFrame(FrameDraw draw) {
         return false;
     }
     // A frame drawn only to be read back (a screenshot) is never shown, so it is not what the screen
-    // holds: it goes straight to the screen and leaves the kept frame alone.
+    // shows: it goes straight to the screen and leaves the kept frame alone. It lands on the back buffer
+    // all the same, so unless it repeats the frame shown, the next window frame is drawn whole. The
+    // software renderer shows every frame it draws, so there each is the last frame.
     if (software_) {
         drawSoftwareScreen(screen, draw);
     } else if (draw == FrameDraw::IfChanged) {
-        drawKept(screen);
+        drawWindowFrame(screen);
     } else {
+        if (lastFrame_ && !repeatsLastFrame(screen))
+            lastFrame_.reset();
         submit(screen);
     }
     lastFrameStats_ = frameStats_;
@@ -283,27 +288,28 @@ void Renderer::recordFrame(const Pass& screen) {
     record.pixelsRevision = Texture2D::getPixelsRevision();
 }
 
-void Renderer::drawKept(Pass& screen) {
-    if (!prepareKeptFrame()) {
+void Renderer::drawWindowFrame(Pass& screen) {
+    const std::optional<PartSurface> surface = partSurface();
+    if (!surface) {
         recordFrame(screen);
         submit(screen);
         return;
     }
-    const std::optional<DirtyRegion> changes = findChanges(screen);
+    const std::optional<DirtyRegion> changes = findChanges(screen, surface->pixels);
     recordFrame(screen);
     sortCommands(screen);
     if (changes)
         measureCommands(screen);
-    if (!changes || !drawingInPartPays(*changes)) {
+    if (!changes || !drawingInPartPays(*changes, *surface)) {
         // Much changed, or the frame is light: straight to the screen, as cheap as it gets; the kept
         // frame is behind now.
         keptHoldsLastFrame_ = false;
         submit(screen);
         return;
     }
-    if (keptHoldsLastFrame_) {
+    if (!surface->target || keptHoldsLastFrame_) {
         frameStats_.redrawnShare = changes->getCoveredShare();
-        redrawRegion(screen, *changes);
+        redrawRegion(screen, *changes, surface->target);
     } else {
         // Little changed after much: the kept frame catches up once, the frames after draw in part.
         screen.target = keptFrame_;
@@ -311,12 +317,29 @@ void Renderer::drawKept(Pass& screen) {
         screen.target = nullptr;
         keptHoldsLastFrame_ = true;
     }
-    showKeptFrame();
+    if (surface->target)
+        showKeptFrame();
 }
 
-bool Renderer::prepareKeptFrame() {
-    if (!device_ || keptFrameRefused_)
-        return false;
+std::optional<Renderer::PartSurface> Renderer::partSurface() {
+    if (!device_)
+        return std::nullopt;
+    const std::optional<PixelRect> output = unscaledOutput();
+    if (!output) {
+        releaseKeptFrame();
+        return std::nullopt;
+    }
+    // Asked every frame, so that a probe after a resize falls on a frame that is drawn whole anyway.
+    if (backBufferDrawing_ && device_->backBufferHoldsLastFrame()) {
+        releaseKeptFrame();
+        return PartSurface{nullptr, *output};
+    }
+    if (!prepareKeptFrame(*output))
+        return std::nullopt;
+    return PartSurface{keptFrame_, *output};
+}
+
+std::optional<PixelRect> Renderer::unscaledOutput() const {
     SDL_Renderer* sdl = device_->getSdlRenderer();
     int width = 0;
     int height = 0;
@@ -324,16 +347,22 @@ bool Renderer::prepareKeptFrame() {
     int logicalWidth = 0;
     int logicalHeight = 0;
     SDL_RenderGetLogicalSize(sdl, &logicalWidth, &logicalHeight);
-    // A scaled screen would show the kept frame's pixels stretched, less sharp than drawing straight on it.
+    // A scaled screen would show the kept frame's pixels stretched, less sharp than drawing straight on
+    // it, and SDL would clip it in its logical units, not in the pixels the changes are found in.
     const bool scaled = logicalWidth > 0 && (logicalWidth != width || logicalHeight != height);
-    if (scaled || width <= 0 || height <= 0) {
-        releaseKeptFrame();
+    if (scaled || width <= 0 || height <= 0)
+        return std::nullopt;
+    return PixelRect{0, 0, width, height};
+}
+
+bool Renderer::prepareKeptFrame(const PixelRect& output) {
+    if (keptFrameRefused_)
         return false;
-    }
-    if (keptFrame_ && keptWidth_ == width && keptHeight_ == height)
+    if (keptFrame_ && keptWidth_ == output.w && keptHeight_ == output.h)
         return true;
     releaseKeptFrame();
-    keptFrame_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    keptFrame_ = SDL_CreateTexture(device_->getSdlRenderer(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_TARGET, output.w, output.h);
     if (!keptFrame_) {
         log("render: no kept frame (%s); every changed window frame is drawn whole", SDL_GetError());
         keptFrameRefused_ = true;
@@ -341,8 +370,8 @@ bool Renderer::prepareKeptFrame() {
     }
     SDL_SetTextureBlendMode(keptFrame_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(keptFrame_, SDL_ScaleModeNearest);
-    keptWidth_ = width;
-    keptHeight_ = height;
+    keptWidth_ = output.w;
+    keptHeight_ = output.h;
     return true;
 }
 
@@ -355,7 +384,7 @@ void Renderer::releaseKeptFrame() {
     keptHoldsLastFrame_ = false;
 }
 
-std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen) const {
+std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen, const PixelRect& surface) const {
     const FrameRecord* last = lastFrame_.get();
     if (!last || last->pixelsRevision != Texture2D::getPixelsRevision() ||
         !sameColor(last->clearColor, screen.clearColor) || !screen.clearColor) {
@@ -363,7 +392,7 @@ std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen) const {
     }
     // Commands are matched by their place in the frame: one that changed, came or went dirties where it
     // was and where it is. Every other command covers the same pixels in the same order as before.
-    DirtyRegion region(keptWidth_, keptHeight_);
+    DirtyRegion region(surface.w, surface.h);
     const std::size_t count = std::max(last->commands.size(), screen.commands.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Command* before = i < last->commands.size() ? &last->commands[i] : nullptr;
@@ -438,9 +467,7 @@ void Renderer::addChanged(DirtyRegion& region, const Command& command,
                           const std::vector<PixelRect>& clips) {
     // A command of scattered quads (particles, a skeleton's pieces) dirties each triangle's place, not
     // the box around them all.
-    constexpr int kTriangleIndices = 3;
-    const bool scattered = command.indexCount > 2 * kTriangleIndices;
-    const int step = scattered ? kTriangleIndices : command.indexCount;
+    const int step = isScattered(command) ? kTriangleIndices : command.indexCount;
     for (int first = 0; first < command.indexCount; first += step)
         region.add(boundsOf(command, vertices, indices, clips, first, step));
 }
@@ -452,13 +479,13 @@ void Renderer::measureCommands(const Pass& screen) {
             boundsOf(command, screen.vertices, screen.indices, screen.clips, 0, command.indexCount));
 }
 
-bool Renderer::drawingInPartPays(const DirtyRegion& region) const {
+bool Renderer::drawingInPartPays(const DirtyRegion& region, const PartSurface& surface) const {
     // The rasteriser's work in pixels filled: a whole frame fills every command's area (its clear is
     // nearly free); a frame in part fills the changed rectangles, what the commands cover of them, and
-    // the copy of the whole kept frame to the screen.
-    const PixelRect screenRect{0, 0, keptWidth_, keptHeight_};
+    // the copy of the whole kept frame to the screen (the back buffer needs none).
+    const PixelRect& screenRect = surface.pixels;
     long long whole = 0;
-    long long part = screenRect.area();
+    long long part = surface.target ? screenRect.area() : 0;
     for (const PixelRect& rect : region.getRects())
         part += rect.area();
     for (const PixelRect& bounds : commandBounds_) {
@@ -469,29 +496,26 @@ bool Renderer::drawingInPartPays(const DirtyRegion& region) const {
     return part < whole;
 }
 
-void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region) {
+void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region, SDL_Texture* target) {
     SDL_Renderer* sdl = device_->getSdlRenderer();
     if (!screen.canvas)
-        SDL_SetRenderTarget(sdl, keptFrame_);
-    const Color4B& clear = *screen.clearColor;
+        SDL_SetRenderTarget(sdl, target);
     for (const PixelRect& rect : region.getRects()) {
-        // The clear colour replaces what was there, as a whole frame's clear does.
-        if (!screen.canvas) {
-            SDL_RenderSetClipRect(sdl, nullptr);
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
-            const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
-            SDL_RenderFillRect(sdl, &area);
-        }
         selectRegionCommands(screen, rect);
-        // Drawn in their frame order, every clip cut to the rectangle.
+        // Drawn in their frame order, every clip cut to the rectangle; as in a whole frame, what an opaque
+        // picture hides there is not drawn.
         regionClip_ = &rect;
         std::swap(screen.commands, regionCommands_);
-        if (screen.canvas)
+        const std::optional<std::size_t> cover = lastCoveringCommand(screen, rect);
+        if (screen.canvas) {
             software_->commands.clear();
-        drawBatches(screen);
-        if (screen.canvas)
-            rasterise(screen, rect, clear);
+            drawBatches(screen, cover.value_or(0));
+            rasterise(screen, rect, cover ? std::nullopt : screen.clearColor);
+        } else {
+            if (!cover)
+                clearRect(*screen.clearColor, rect);
+            drawBatches(screen, cover.value_or(0));
+        }
         std::swap(screen.commands, regionCommands_);
         regionClip_ = nullptr;
     }
@@ -500,12 +524,50 @@ void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region) {
     screen.clearQueued();
 }
 
-void Renderer::selectRegionCommands(const Pass& screen, const PixelRect& rect) {
+void Renderer::selectRegionCommands(Pass& screen, const PixelRect& rect) {
     regionCommands_.clear();
     for (std::size_t i = 0; i < screen.commands.size(); ++i) {
-        if (commandBounds_[i].intersects(rect))
-            regionCommands_.push_back(screen.commands[i]);
+        if (!commandBounds_[i].intersects(rect))
+            continue;
+        const Command touching = trianglesTouching(screen, screen.commands[i], rect);
+        if (touching.indexCount > 0)
+            regionCommands_.push_back(touching);
     }
+}
+
+bool Renderer::isScattered(const Command& command) {
+    return command.indexCount > 2 * kTriangleIndices;
+}
+
+// Inside one rectangle a command of scattered quads keeps only the triangles that reach it: the rest would
+// each be set up by the rasteriser only to be scissored away whole. Their order, and so every pixel, stays.
+Renderer::Command Renderer::trianglesTouching(Pass& screen, const Command& command, const PixelRect& rect) {
+    if (!isScattered(command))
+        return command;
+    Command touching = command;
+    touching.firstIndex = static_cast<int>(screen.indices.size());
+    for (int first = 0; first < command.indexCount; first += kTriangleIndices) {
+        if (!boundsOf(command, screen.vertices, screen.indices, screen.clips, first, kTriangleIndices)
+                 .intersects(rect)) {
+            continue;
+        }
+        const auto from = static_cast<std::size_t>(command.firstIndex) + static_cast<std::size_t>(first);
+        const int triangle[kTriangleIndices] = {screen.indices[from], screen.indices[from + 1],
+                                                screen.indices[from + 2]};
+        screen.indices.insert(screen.indices.end(), std::begin(triangle), std::end(triangle));
+    }
+    touching.indexCount = static_cast<int>(screen.indices.size()) - touching.firstIndex;
+    return touching;
+}
+
+void Renderer::clearRect(const Color4B& clear, const PixelRect& rect) {
+    // The clear colour replaces what was there, as a whole frame's clear does.
+    SDL_Renderer* sdl = device_->getSdlRenderer();
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
+    const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRect(sdl, &area);
 }
 
 void Renderer::showKeptFrame() {
@@ -565,7 +627,7 @@ void Renderer::endTarget() {
 void Renderer::submit(Pass& pass) {
     SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
     sortCommands(pass);
-    const std::optional<std::size_t> cover = lastCoveringCommand(pass);
+    const std::optional<std::size_t> cover = lastCoveringCommand(pass, pass.view);
     if (pass.canvas) {
         software_->commands.clear();
         drawBatches(pass, cover.value_or(0));
@@ -611,20 +673,22 @@ bool Renderer::isQuad(const Pass& pass, const Command& command) {
                       pass.indices.begin() + command.firstIndex);
 }
 
-// The last command in drawing order that hides everything drawn before it (and the clear), if any.
-std::optional<std::size_t> Renderer::lastCoveringCommand(const Pass& pass) const {
+// The last command in drawing order that hides everything drawn before it (and the clear) in `area`.
+std::optional<std::size_t> Renderer::lastCoveringCommand(const Pass& pass, const PixelRect& area) const {
     if (!fillShortcuts_)
         return std::nullopt;
     for (std::size_t i = pass.commands.size(); i-- > 0;) {
-        if (coversView(pass, pass.commands[i]))
+        if (covers(pass, pass.commands[i], area))
             return i;
     }
     return std::nullopt;
 }
 
-// An unclipped opaque quad whose rectangle holds every pixel of the surface replaces all of them.
-bool Renderer::coversView(const Pass& pass, const Command& command) const {
-    if (command.blend != BlendMode::Opaque || command.clip >= 0 || !isQuad(pass, command))
+// An opaque quad, not clipped inside `area`, whose rectangle holds every pixel of it replaces them all.
+bool Renderer::covers(const Pass& pass, const Command& command, const PixelRect& area) const {
+    if (command.blend != BlendMode::Opaque || !isQuad(pass, command))
+        return false;
+    if (command.clip >= 0 && pass.clips[static_cast<std::size_t>(command.clip)].intersection(area) != area)
         return false;
     // A texture without pixels draws nothing, so it hides nothing.
     if (device_ && command.texture && !command.texture->hasPixels())
@@ -636,9 +700,8 @@ bool Renderer::coversView(const Pass& pass, const Command& command) const {
     const float right = std::max(quad[0].position.x, quad[2].position.x);
     const float top = std::min(quad[0].position.y, quad[2].position.y);
     const float bottom = std::max(quad[0].position.y, quad[2].position.y);
-    const PixelRect& view = pass.view;
-    return left <= static_cast<float>(view.x) && top <= static_cast<float>(view.y) &&
-           right >= static_cast<float>(view.x + view.w) && bottom >= static_cast<float>(view.y + view.h);
+    return left <= static_cast<float>(area.x) && top <= static_cast<float>(area.y) &&
+           right >= static_cast<float>(area.x + area.w) && bottom >= static_cast<float>(area.y + area.h);
 }
 
 bool Renderer::sameBatch(const Pass& pass, const Command& a, const Command& b) const {
@@ -742,19 +805,17 @@ void Renderer::rasterise(Pass& pass, const PixelRect& area, std::optional<Color4
 void Renderer::drawSoftwareScreen(Pass& screen, FrameDraw draw) {
     bool kept = false;
     screen.canvas = &software_->screen.prepare(screen.view.w, screen.view.h, kept);
-    keptWidth_ = screen.view.w;
-    keptHeight_ = screen.view.h;
     if (!kept)
         keptHoldsLastFrame_ = false;
     const std::optional<DirtyRegion> changes =
-        draw == FrameDraw::IfChanged ? findChanges(screen) : std::optional<DirtyRegion>();
+        draw == FrameDraw::IfChanged ? findChanges(screen, screen.view) : std::optional<DirtyRegion>();
     recordFrame(screen);
     sortCommands(screen);
     if (changes)
         measureCommands(screen);
-    if (keptHoldsLastFrame_ && changes && drawingInPartPays(*changes)) {
+    if (keptHoldsLastFrame_ && changes && drawingInPartPays(*changes, PartSurface{nullptr, screen.view})) {
         frameStats_.redrawnShare = changes->getCoveredShare();
-        redrawRegion(screen, *changes);
+        redrawRegion(screen, *changes, nullptr);
     } else {
         submit(screen);
         keptHoldsLastFrame_ = true;

@@ -26,7 +26,7 @@ struct RasterCommand;
 enum class FrameDraw {
     Always,     // screenshots, tests: the frame is drawn whatever it holds
     IfChanged,  // the window: an unchanged frame is neither drawn nor presented, a changed one is drawn
-                // into the kept frame only where it changed
+                // only where it changed
 };
 
 // What the last frame cost the GPU side: SDL_RenderGeometry calls and triangles sent.
@@ -69,10 +69,11 @@ public:
     // Clears the screen and sends everything queued since beginFrame; true when it did. With
     // FrameDraw::IfChanged nothing is sent (false) when the frame holds the same triangles, textures,
     // blend modes and clips as the last frame drawn and no texture's pixels changed since: what is on
-    // the screen is then already this frame. When little changed, the frame is drawn into a kept copy
-    // of the last one, again only inside the rectangles whose commands changed, and the copy is put on
-    // the screen: the pixels are those of the whole frame drawn anew. When much changed (or the screen
-    // is scaled) the frame is drawn whole straight on the screen.
+    // the screen is then already this frame. When little changed, the frame is drawn only inside the
+    // rectangles whose commands changed: straight on the screen's back buffer where it still holds the
+    // last frame, else into a kept copy of the last one that is then put on the screen. Either way the
+    // pixels are those of the whole frame drawn anew. When much changed (or the screen is scaled) the
+    // frame is drawn whole straight on the screen.
     bool endFrame(FrameDraw draw = FrameDraw::Always);
     // The screen no longer holds the last frame drawn (a new scene, a window exposed or resized): the
     // next frame is drawn whole whatever it holds.
@@ -93,6 +94,10 @@ public:
     // left undrawn. They leave every pixel as it was; off draws everything.
     void setFillShortcutsEnabled(bool enabled) { fillShortcuts_ = enabled; }
     [[nodiscard]] bool areFillShortcutsEnabled() const { return fillShortcuts_; }
+
+    // Window frames drawn in part straight on the screen's back buffer where it keeps the last frame
+    // (RenderDevice::backBufferHoldsLastFrame), on by default; off, they always go through the kept frame.
+    void setBackBufferDrawingEnabled(bool enabled) { backBufferDrawing_ = enabled; }
 
     // Draw calls and triangles of the last finished frame (render-target passes in it included).
     [[nodiscard]] const RenderStats& getLastFrameStats() const { return lastFrameStats_; }
@@ -120,6 +125,11 @@ private:
     struct SoftwarePath;
     // What the last frame drawn on the screen was made of.
     struct FrameRecord;
+    // A surface a window frame is drawn on in part.
+    struct PartSurface {
+        SDL_Texture* target = nullptr;  // null: the screen's back buffer, presented as it is
+        PixelRect pixels;
+    };
 
     [[nodiscard]] Pass& currentPass();
     void submit(Pass& pass);
@@ -132,8 +142,9 @@ private:
     [[nodiscard]] bool sameBatch(const Pass& pass, const Command& a, const Command& b) const;
     void applyClip(const Pass& pass, int clip);
     [[nodiscard]] bool isOutsideView(const Pass& pass, int clip, std::size_t firstVertex) const;
-    [[nodiscard]] std::optional<std::size_t> lastCoveringCommand(const Pass& pass) const;
-    [[nodiscard]] bool coversView(const Pass& pass, const Command& command) const;
+    [[nodiscard]] std::optional<std::size_t> lastCoveringCommand(const Pass& pass,
+                                                                 const PixelRect& area) const;
+    [[nodiscard]] bool covers(const Pass& pass, const Command& command, const PixelRect& area) const;
     [[nodiscard]] static bool isQuad(const Pass& pass, const Command& command);
     [[nodiscard]] PixelRect screenPixels() const;
     [[nodiscard]] bool repeatsLastFrame(const Pass& screen) const;
@@ -142,19 +153,32 @@ private:
     // Draws the sorted commands from `from` on, batched.
     void drawBatches(const Pass& pass, std::size_t from = 0);
 
-    // The kept frame: the window's frames are drawn into it, changed parts only, then copied out.
-    void drawKept(Pass& screen);
-    [[nodiscard]] bool prepareKeptFrame();
+    // The kept frame: where the back buffer cannot be trusted to keep the last frame, the window's frames
+    // are drawn into it, changed parts only, then copied out.
+    void drawWindowFrame(Pass& screen);
+    // Where a window frame may be drawn in part: the screen's back buffer where it keeps the last frame,
+    // else the kept frame; nothing when the frame must go straight to the screen whole.
+    [[nodiscard]] std::optional<PartSurface> partSurface();
+    // The screen's pixels, or nothing when they are scaled (or there are none).
+    [[nodiscard]] std::optional<PixelRect> unscaledOutput() const;
+    [[nodiscard]] bool prepareKeptFrame(const PixelRect& output);
     void releaseKeptFrame();
-    // Where this frame differs from the last one drawn into the kept frame, or nothing when that is
-    // unknown (the whole frame is drawn then).
-    [[nodiscard]] std::optional<DirtyRegion> findChanges(const Pass& screen) const;
+    // Where this frame differs from the last one drawn on `surface`, or nothing when that is unknown (the
+    // whole frame is drawn then).
+    [[nodiscard]] std::optional<DirtyRegion> findChanges(const Pass& screen, const PixelRect& surface) const;
     // Finds each sorted command's bounds (commandBounds_).
     void measureCommands(const Pass& screen);
-    [[nodiscard]] bool drawingInPartPays(const DirtyRegion& region) const;
-    void redrawRegion(Pass& screen, const DirtyRegion& region);
+    [[nodiscard]] bool drawingInPartPays(const DirtyRegion& region, const PartSurface& surface) const;
+    // Draws the commands touching each of `region`'s rectangles inside it, on `target` (null: the screen).
+    void redrawRegion(Pass& screen, const DirtyRegion& region, SDL_Texture* target);
+    void clearRect(const Color4B& clear, const PixelRect& rect);
+    // Many triangles: particles, a skeleton's pieces, anything not one quad.
+    [[nodiscard]] static bool isScattered(const Command& command);
+    // `command` with only its triangles that reach `rect`, their indices appended to the screen's.
+    [[nodiscard]] static Command trianglesTouching(Pass& screen, const Command& command,
+                                                   const PixelRect& rect);
     // The frame's commands that may draw into `rect`, into regionCommands_.
-    void selectRegionCommands(const Pass& screen, const PixelRect& rect);
+    void selectRegionCommands(Pass& screen, const PixelRect& rect);
     void showKeptFrame();
     [[nodiscard]] static bool sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
                                           const Command& now);
@@ -170,6 +194,7 @@ private:
     RenderDevice* device_ = nullptr;
     bool softwareRasteriser_ = false;
     bool fillShortcuts_ = true;
+    bool backBufferDrawing_ = true;
     std::unique_ptr<SoftwarePath> software_;  // on the software renderer only
     std::vector<Pass> passes_;                // [0] the screen, then nested render targets
     RenderStats frameStats_;

@@ -1,5 +1,6 @@
-// A window frame drawn only where it changed, into the kept last frame, holds exactly the pixels of the
-// same frame drawn whole.
+// A window frame drawn only where it changed, on the back buffer holding the last frame, into the kept
+// copy of it, or into the software renderer's kept canvas, holds exactly the pixels of the same frame
+// drawn whole.
 #include <SDL.h>
 
 #include <functional>
@@ -18,13 +19,30 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
+// Where the frames are drawn in part.
+enum class Surface { BackBuffer, KeptFrame, SoftwareCanvas };
+
+std::string surfaceName(const ::testing::TestParamInfo<Surface>& surface) {
+    constexpr const char* kNames[] = {"BackBuffer", "KeptFrame", "SoftwareCanvas"};
+    return kNames[static_cast<int>(surface.param)];
+}
+
 }  // namespace
 
 // The table of changes below reaches into the fixture, so its parts are public.
-class PartialRedrawTest : public ParticleFixture {
+class PartialRedrawTest : public ParticleFixture, public ::testing::WithParamInterface<Surface> {
 public:
+    [[nodiscard]] const char* renderDriver() const override {
+        return GetParam() == Surface::SoftwareCanvas ? "software" : nullptr;
+    }
+
     void SetUp() override {
         ParticleFixture::SetUp();
+        // The headless device's pbuffer keeps its pixels across a present, as a window's back buffer may.
+        renderer_->setBackBufferDrawingEnabled(GetParam() == Surface::BackBuffer);
+        if (GetParam() == Surface::SoftwareCanvas) {
+            ASSERT_EQ(device_->getRendererName(), "software");
+        }
         auto* background = Sprite::create(writeQuartersPng());
         background->setAnchorPoint(Vec2(0, 0));
         background->setScale(static_cast<float>(kWidth) / 40.f, static_cast<float>(kHeight) / 40.f);
@@ -49,7 +67,7 @@ public:
     }
 
     // The first frame of little change after one of much is drawn whole, bringing the kept frame up to
-    // date; from the next one on, frames are drawn in part.
+    // date (the back buffer is already); from the next one on, frames are drawn in part.
     void catchUp() {
         square_->setPositionX(square_->getPositionX() + 1.f);
         windowFrame();
@@ -92,30 +110,6 @@ public:
         return "sizes differ";
     }
 
-    // Thirty frames of sparkles and a turning square, each drawn in part and checked against the whole.
-    void expectMovingSparklesToMatchTheWholeFrame() {
-        ValueMap sparkle = stillSpark();
-        sparkle["maxParticles"] = Value(6.f);
-        sparkle["particleLifespan"] = Value(0.3f);
-        sparkle["startParticleSize"] = Value(6.f);
-        sparkle["finishParticleSize"] = Value(2.f);
-        sparkle["speed"] = Value(40.f);
-        sparkle["angleVariance"] = Value(180.f);
-        sparkle["rotationStart"] = Value(0.f);
-        sparkle["rotationEnd"] = Value(90.f);
-        sparkle["blendFuncDestination"] = Value(1.f);  // additive, as sparkles glow
-        ParticleSystemQuad* sparkles = spark(sparkle);
-        sparkles->setPosition(Vec2(60, 40));
-        stage()->addChild(sparkles);
-        square_->runAction(RepeatForever::create(RotateBy::create(0.5f, 360)));
-        windowFrame();
-        catchUp();
-        for (int frame = 0; frame < 30; ++frame) {
-            SCOPED_TRACE(frame);
-            expectWindowFrameIsWhole(0.4f);
-        }
-    }
-
     Scene* scene_ = nullptr;
     ClippingRectangleNode* clip_ = nullptr;
     LayerColor* inClip_ = nullptr;
@@ -123,22 +117,30 @@ public:
     RenderStats stats_;
 };
 
-// The software renderer keeps the last frame in a canvas of its own.
-class SoftwarePartialRedrawTest : public PartialRedrawTest {
-public:
-    [[nodiscard]] const char* renderDriver() const override { return "software"; }
-};
-
-TEST_F(PartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
-    expectMovingSparklesToMatchTheWholeFrame();
+TEST_P(PartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
+    ValueMap sparkle = stillSpark();
+    sparkle["maxParticles"] = Value(6.f);
+    sparkle["particleLifespan"] = Value(0.3f);
+    sparkle["startParticleSize"] = Value(6.f);
+    sparkle["finishParticleSize"] = Value(2.f);
+    sparkle["speed"] = Value(40.f);
+    sparkle["angleVariance"] = Value(180.f);
+    sparkle["rotationStart"] = Value(0.f);
+    sparkle["rotationEnd"] = Value(90.f);
+    sparkle["blendFuncDestination"] = Value(1.f);  // additive, as sparkles glow
+    ParticleSystemQuad* sparkles = spark(sparkle);
+    sparkles->setPosition(Vec2(60, 40));
+    stage()->addChild(sparkles);
+    square_->runAction(RepeatForever::create(RotateBy::create(0.5f, 360)));
+    windowFrame();
+    catchUp();
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        expectWindowFrameIsWhole(0.4f);
+    }
 }
 
-TEST_F(SoftwarePartialRedrawTest, MovingSparklesDrawnInPartMatchTheWholeFrame) {
-    ASSERT_EQ(device_->getRendererName(), "software");
-    expectMovingSparklesToMatchTheWholeFrame();
-}
-
-TEST_F(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
+TEST_P(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
     const std::string png = writeQuartersPng("b.png");
     struct Case {
         const char* name;
@@ -173,6 +175,15 @@ TEST_F(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
         {"most of the screen", [](auto& t) { t.square_->setScale(15.f); }, 1.01f},
         {"back to small", [](auto& t) { t.square_->setScale(1.f); }, 1.01f},
         {"a texture's pixels", [png](auto&) { TextureCache::getInstance()->addImage(png); }, 1.01f},
+        // It overwrote the back buffer: the frame shown again must be drawn again.
+        {"a screenshot of another frame in between",
+         [](auto& t) {
+             const float x = t.square_->getPositionX();
+             t.square_->setPositionX(x + 40.f);
+             t.wholeFrame();
+             t.square_->setPositionX(x);
+         },
+         1.01f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,14 +195,16 @@ TEST_F(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
     }
 }
 
-TEST_F(PartialRedrawTest, ANewSceneIsDrawnWhole) {
+TEST_P(PartialRedrawTest, ANewSceneIsDrawnWhole) {
     Director::getInstance()->replaceScene(Scene::create());
     windowFrame();
     EXPECT_FLOAT_EQ(stats_.redrawnShare, 1.f);
 }
 
 // A letterboxed window would show the kept frame stretched: it is drawn straight on the screen.
-TEST_F(PartialRedrawTest, AScaledScreenIsDrawnWhole) {
+TEST_P(PartialRedrawTest, AScaledScreenIsDrawnWhole) {
+    if (GetParam() == Surface::SoftwareCanvas)
+        GTEST_SKIP() << "the software renderer draws at the window's size: nothing is scaled";
     SDL_Renderer* sdl = device_->getSdlRenderer();
     SDL_RenderSetLogicalSize(sdl, kWidth / 2, kHeight / 2);
     square_->setPositionX(30);
@@ -199,3 +212,13 @@ TEST_F(PartialRedrawTest, AScaledScreenIsDrawnWhole) {
     EXPECT_FLOAT_EQ(stats_.redrawnShare, 1.f);
     SDL_RenderSetLogicalSize(sdl, 0, 0);
 }
+
+TEST_P(PartialRedrawTest, OnlyTheChosenSurfaceIsDrawnOn) {
+    const bool onBackBuffer = GetParam() == Surface::BackBuffer;
+    EXPECT_EQ(logged("render: the back buffer keeps the last frame: changed frames are drawn on it in part"),
+              onBackBuffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, PartialRedrawTest,
+                         ::testing::Values(Surface::BackBuffer, Surface::KeptFrame, Surface::SoftwareCanvas),
+                         surfaceName);

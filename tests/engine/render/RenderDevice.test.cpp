@@ -65,3 +65,16 @@ TEST_F(RenderDeviceTest, ClosingTheDeviceLeavesTexturesSizeOnly) {
     EXPECT_EQ(kept->getPixelsWidth(), 40);
     EXPECT_EQ(RenderDevice::getCurrent(), nullptr);
 }
+
+// The headless pbuffer keeps its pixels across a present: the probe finds so once for each size, and the
+// answer right after a probe is no, since the probe's own colour fills the buffer then.
+TEST_F(RenderDeviceTest, TheBackBufferIsProbedOnceForEachSize) {
+    EXPECT_FALSE(device_->backBufferHoldsLastFrame());
+    EXPECT_TRUE(device_->backBufferHoldsLastFrame());
+    device_->setPixelSize(120, 80);
+    EXPECT_FALSE(device_->backBufferHoldsLastFrame());
+    EXPECT_TRUE(device_->backBufferHoldsLastFrame());
+    EXPECT_EQ(
+        countLogged("render: the back buffer keeps the last frame: changed frames are drawn on it in part"),
+        1);
+}
