@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -23,8 +24,12 @@ namespace {
 
 constexpr int kFewestWorkers = 2;
 constexpr int kMostWorkers = 4;
-// Decoded pixels may wait for the main thread up to about one large sheet; workers pause beyond it.
+// Pixels being decoded or waiting for the main thread stay within about one large sheet: a picture
+// that would pass it starts only once nothing else is on its way, so large sheets decode one after
+// another while small pictures go beside them.
 constexpr std::size_t kMostBytesWaiting = std::size_t{32} << 20;
+// Enough of a file's start to hold a PNG's or a plain JPEG's size.
+constexpr std::size_t kHeaderBytes = 4096;
 // A frame's share of the uploads, in milliseconds of main-thread work as they cost on a GL without a
 // GPU: making a texture touches its memory for the first time (about 1 ms per MiB), copying rows into
 // it afterwards costs about an eighth of that. Each frame takes at least one step.
@@ -49,6 +54,8 @@ struct Job {
     std::string path;
     TextureKey key;
     ImageLimits limits;
+    // The decoded size its header promises; 0 when the header does not tell (an enciphered file).
+    std::size_t expectedBytes = 0;
     JobState state = JobState::Queued;
     DecodedPicture picture;
     RefPtr<Texture2D> texture;
@@ -76,6 +83,19 @@ DecodedPicture decode(const Job& job) {
     return picture;
 }
 
+// Main thread, before the job is queued: a few bytes read, nothing decoded.
+std::size_t expectedBytes(const std::string& path) {
+    if (Texture2D::isEncipheredFile(path))
+        return 0;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes(kHeaderBytes);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    std::string error;
+    const std::optional<ImageFileHeader> header = ImageFileHeader::read(bytes, error);
+    return header ? std::size_t{header->width} * header->height * 4 : 0;
+}
+
 double mebibytes(std::size_t bytes) {
     return static_cast<double>(bytes) / kBytesPerMiB;
 }
@@ -94,12 +114,17 @@ struct TexturePreloader::Shared {
     // Paths in the order they were queued: the order of decoding and of uploading.
     std::vector<std::string> order;
     std::deque<std::string> queue;
-    // Pixels decoded that are not yet wholly uploaded.
+    // Pixels decoded that are not yet wholly uploaded, and those the decodes under way promise.
     std::size_t bytesWaiting = 0;
+    std::size_t bytesDecoding = 0;
     // An upload is posted to the main-thread queue and has not run yet.
     bool uploadPosted = false;
     Scheduler* scheduler = nullptr;
 
+    // Under the lock: whether the next queued file may start decoding now.
+    [[nodiscard]] bool canStart() const;
+    // Under the lock: `job` leaves the queue for a decoder.
+    void startDecoding(Job& job);
     // Under the lock: takes a decode's result into `job`.
     void noteDecoded(Job& job, DecodedPicture picture);
     // Main thread: moves decoded pictures up in queue order for `budgetMs` of work (at least one step),
@@ -147,6 +172,7 @@ void TexturePreloader::preload(const std::string& fileName, const TextureKey& ke
     job.path = path;
     job.key = key;
     job.limits = ImageFile::limits();
+    job.expectedBytes = expectedBytes(path);
     const std::lock_guard lock(shared_->mutex);
     if (!shared_->jobs.try_emplace(path, std::move(job)).second)
         return;
@@ -163,7 +189,7 @@ RefPtr<Texture2D> TexturePreloader::take(const std::string& fullPath, const Text
     Job& job = found->second;
     if (job.state == JobState::Queued) {
         std::erase(shared_->queue, fullPath);
-        job.state = JobState::Decoding;
+        shared_->startDecoding(job);
         lock.unlock();
         DecodedPicture picture = decode(job);
         lock.lock();
@@ -187,7 +213,20 @@ std::size_t TexturePreloader::getPendingCount() const {
     return shared_->jobs.size();
 }
 
+bool TexturePreloader::Shared::canStart() const {
+    if (queue.empty())
+        return false;
+    const std::size_t onTheWay = bytesWaiting + bytesDecoding;
+    return onTheWay == 0 || onTheWay + jobs.at(queue.front()).expectedBytes <= kMostBytesWaiting;
+}
+
+void TexturePreloader::Shared::startDecoding(Job& job) {
+    job.state = JobState::Decoding;
+    bytesDecoding += job.expectedBytes;
+}
+
 void TexturePreloader::Shared::noteDecoded(Job& job, DecodedPicture picture) {
+    bytesDecoding -= job.expectedBytes;
     job.state = picture.image ? JobState::Decoded : JobState::Failed;
     if (picture.image)
         bytesWaiting += picture.image->pixels.size();
@@ -262,11 +301,10 @@ void TexturePreloader::Shared::postUpload(const std::weak_ptr<Shared>& self) {
 
 void TexturePreloader::Shared::work(const std::stop_token& stop, const std::weak_ptr<Shared>& self) {
     std::unique_lock lock(mutex);
-    const auto canStart = [this] { return !queue.empty() && bytesWaiting < kMostBytesWaiting; };
-    while (changed.wait(lock, stop, canStart)) {
+    while (changed.wait(lock, stop, [this] { return canStart(); })) {
         Job& job = jobs.at(queue.front());
         queue.pop_front();
-        job.state = JobState::Decoding;
+        startDecoding(job);
         lock.unlock();
         DecodedPicture picture = decode(job);
         lock.lock();
