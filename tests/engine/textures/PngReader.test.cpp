@@ -73,8 +73,9 @@ std::vector<uint8_t> encode(const PngCase& c) {
 // What SDL_image followed by a conversion to RGBA32 makes of the bytes.
 std::optional<RgbaImage> throughSdl(const std::vector<uint8_t>& bytes) {
     using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    SurfacePtr loaded(IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))),
-                      SDL_FreeSurface);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr loaded(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
     if (!loaded)
         return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
