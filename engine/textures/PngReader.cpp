@@ -117,6 +117,8 @@ PngReader::PngReader(std::span<const uint8_t> bytes) {
 }
 
 PngReader::~PngReader() = default;
+PngReader::PngReader(PngReader&& other) noexcept = default;
+PngReader& PngReader::operator=(PngReader&& other) noexcept = default;
 
 bool PngReader::readRows(int rowCount, RgbaImage& strip) {
     if (!state_ || rowsRead_ >= height_)

@@ -25,6 +25,8 @@ public:
     ~PngReader();
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
+    PngReader(PngReader&& other) noexcept;
+    PngReader& operator=(PngReader&& other) noexcept;
 
     // False when the file cannot be read in strips (read it whole instead).
     [[nodiscard]] bool isOpen() const { return state_ != nullptr; }
