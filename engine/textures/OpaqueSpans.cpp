@@ -13,20 +13,27 @@ constexpr unsigned char kOpaqueAlpha = 255;
 }  // namespace
 
 OpaqueSpans::OpaqueSpans(const RgbaImage& image) {
-    const std::size_t expected = static_cast<std::size_t>(std::max(image.width, 0)) *
-                                 static_cast<std::size_t>(std::max(image.height, 0)) * kBytesPerPixel;
-    if (image.width <= 0 || image.height <= 0 || image.pixels.size() < expected)
+    appendRows(image);
+    spans_.shrink_to_fit();
+}
+
+void OpaqueSpans::appendRows(const RgbaImage& strip) {
+    const std::size_t expected = static_cast<std::size_t>(std::max(strip.width, 0)) *
+                                 static_cast<std::size_t>(std::max(strip.height, 0)) * kBytesPerPixel;
+    if (strip.width <= 0 || strip.height <= 0 || strip.pixels.size() < expected ||
+        (height_ > 0 && strip.width != width_))
         return;
-    width_ = image.width;
-    height_ = image.height;
-    rowFirstSpan_.reserve(static_cast<std::size_t>(height_) + 1);
+    width_ = strip.width;
+    if (!rowFirstSpan_.empty())
+        rowFirstSpan_.pop_back();  // the end of what was the last row
+    rowFirstSpan_.reserve(static_cast<std::size_t>(height_ + strip.height) + 1);
     const std::size_t stride = static_cast<std::size_t>(width_) * kBytesPerPixel;
-    for (int row = 0; row < height_; ++row) {
+    for (int row = 0; row < strip.height; ++row) {
         rowFirstSpan_.push_back(static_cast<int>(spans_.size()));
-        addRow(image.pixels.data() + static_cast<std::size_t>(row) * stride, width_);
+        addRow(strip.pixels.data() + static_cast<std::size_t>(row) * stride, width_);
     }
     rowFirstSpan_.push_back(static_cast<int>(spans_.size()));
-    spans_.shrink_to_fit();
+    height_ += strip.height;
 }
 
 void OpaqueSpans::addRow(const unsigned char* row, int width) {

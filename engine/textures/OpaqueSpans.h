@@ -15,6 +15,10 @@ public:
     OpaqueSpans() = default;
     explicit OpaqueSpans(const RgbaImage& image);
 
+    // Adds the rows of `strip`, the picture's next rows (a picture read in strips); the first strip
+    // sets the width. A strip of another width, or without its pixels, is ignored.
+    void appendRows(const RgbaImage& strip);
+
     // True when every pixel in columns [x, x + width) of rows [y, y + height) (y down) is opaque; false
     // for an empty rectangle or one reaching outside the picture.
     [[nodiscard]] bool covers(int x, int y, int width, int height) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/formats/EncipheredImage.h"
@@ -11,10 +12,38 @@ namespace engine {
 // is never held twice (a decoded surface and its conversion). Only the plain files it reads exactly as
 // SDL_image would after a conversion to RGBA32: 8 bits a channel or fewer (palettes and grey included),
 // no colour space other than sRGB. Any other file, and any broken one, is left to SDL_image. Any thread.
+//
+// An instance reads a file in strips of rows instead, so that a large picture never exists whole in
+// memory beside its texture. Only 8-bit RGB or RGBA files, not interlaced and plain as above, open that
+// way; the bytes must outlive the reader.
 class PngReader {
 public:
     // True with `image` filled when the file is plain and decodes whole.
     static bool readPlain(std::span<const uint8_t> bytes, RgbaImage& image);
+
+    explicit PngReader(std::span<const uint8_t> bytes);
+    ~PngReader();
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    PngReader(PngReader&& other) noexcept;
+    PngReader& operator=(PngReader&& other) noexcept;
+
+    // False when the file cannot be read in strips (read it whole instead).
+    [[nodiscard]] bool isOpen() const { return state_ != nullptr; }
+    [[nodiscard]] int getWidth() const { return width_; }
+    [[nodiscard]] int getHeight() const { return height_; }
+    [[nodiscard]] int getRowsRead() const { return rowsRead_; }
+    // Reads up to `rowCount` next rows (at least one) into `strip`, a picture as wide as the file. False
+    // when the file breaks in them or none are left; the reader is closed after a break.
+    bool readRows(int rowCount, RgbaImage& strip);
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state_;
+    int width_ = 0;
+    int height_ = 0;
+    int rowsRead_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/textures/ImageFile.h"
+#include "engine/textures/ImageFileHeader.h"
+#include "engine/textures/PngReader.h"
 
 namespace engine {
 namespace {
@@ -87,9 +89,63 @@ std::optional<RgbaImage> loadEnciphered(const std::string& path, const TextureKe
     return image;
 }
 
+// Pictures this large go from their file to their texture in strips of rows, so that the whole picture
+// never exists in memory beside its texture; smaller ones are not worth it.
+constexpr std::size_t kLeastBytesInStrips = std::size_t{8} << 20;
+constexpr std::size_t kStripBytes = std::size_t{2} << 20;
+
+// A plain PNG file's reader when the file is large enough to be worth reading in strips and within
+// `limits`; closed otherwise. `bytes` receives the file.
+PngReader openForStrips(const std::string& path, const ImageLimits& limits, std::vector<uint8_t>& bytes) {
+    std::string error;
+    std::optional<ImageFileHeader> header;
+    if (ImageFileHeader::claimedBy(path) == ImageFileHeader::Format::Png &&
+        ImageFile::readBytes(path, limits.maxPixelBytes, bytes, error))
+        header = ImageFileHeader::read(bytes, error);
+    const bool worth = header && header->format == ImageFileHeader::Format::Png &&
+                       limits.refusal(header->width, header->height).empty() &&
+                       std::size_t{header->width} * header->height * 4 >= kLeastBytesInStrips;
+    if (!worth)
+        bytes.clear();
+    PngReader reader(bytes);
+    if (reader.isOpen() && (static_cast<uint32_t>(reader.getWidth()) != header->width ||
+                            static_cast<uint32_t>(reader.getHeight()) != header->height))
+        return PngReader(std::span<const uint8_t>{});
+    return reader;
+}
+
 }  // namespace
 
+Texture2D* Texture2D::createInStrips(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    PngReader reader = openForStrips(path, ImageFile::limits(), bytes);
+    if (!reader.isOpen())
+        return nullptr;
+    RefPtr<Texture2D> texture(createForStrips(reader.getWidth(), reader.getHeight(), path));
+    if (!texture || texture->getRowsToUpload() == 0)
+        return nullptr;
+    const int rows =
+        static_cast<int>(std::max<std::size_t>(kStripBytes / pixelBytes(reader.getWidth(), 1), 1));
+    OpaqueSpans opaque;
+    RgbaImage strip;
+    while (texture->getRowsToUpload() > 0) {
+        if (!reader.readRows(rows, strip))
+            return nullptr;
+        opaque.appendRows(strip);
+        (void)texture->uploadStrip(strip);
+        if (!texture->hasPixels())
+            return nullptr;
+    }
+    texture->setOpaqueSpans(std::move(opaque));
+    return texture.get();
+}
+
 Texture2D* Texture2D::createWithFile(const std::string& path, const TextureKey& key) {
+    // A file that does not go up in strips (or breaks in its rows) is read whole, and fails there.
+    if (!isEncipheredFile(path) && takesRowsInBands()) {
+        if (Texture2D* texture = createInStrips(path))
+            return texture;
+    }
     const std::optional<RgbaImage> image =
         isEncipheredFile(path) ? loadEnciphered(path, key) : ImageFile::load(path);
     return image ? createWithImage(*image, path) : nullptr;
@@ -115,6 +171,15 @@ Texture2D* Texture2D::createForRows(const RgbaImage& image, const std::string& p
     return createAutoreleased<Texture2D>(image, path, opaque);
 }
 
+Texture2D* Texture2D::createForStrips(int width, int height, const std::string& path) {
+    return createAutoreleased<Texture2D>(width, height, path);
+}
+
+bool Texture2D::takesRowsInBands() {
+    SDL_Renderer* renderer = currentSdlRenderer();
+    return renderer && !isSoftwareRenderer(renderer);
+}
+
 Texture2D* Texture2D::createRenderTarget(int width, int height) {
     return createAutoreleased<Texture2D>(width, height);
 }
@@ -130,12 +195,34 @@ bool Texture2D::adoptImageSize(const RgbaImage& image, const std::string& path) 
         log("texture: no usable pixels for '%s'", path.c_str());
         return false;
     }
-    width_ = image.width;
-    height_ = image.height;
+    adoptSize(image.width, image.height, path);
+    return true;
+}
+
+void Texture2D::adoptSize(int width, int height, const std::string& path) {
+    width_ = width;
+    height_ = height;
     rowsUploaded_ = height_;
     bytesAliveSlot() += pixelBytes(width_, height_);
     path_ = path;
     fileName_ = path;
+}
+
+bool Texture2D::init(int width, int height, const std::string& path) {
+    if (width <= 0 || height <= 0) {
+        log("texture: no usable pixels for '%s'", path.c_str());
+        return false;
+    }
+    adoptSize(width, height, path);
+    if (!takesRowsInBands())
+        return true;
+    SDL_Texture* texture = createStaticTexture(currentSdlRenderer(), width_, height_);
+    if (!texture) {
+        logCannotUpload();
+        return true;
+    }
+    adoptSdlTexture(texture);
+    rowsUploaded_ = 0;
     return true;
 }
 
@@ -151,11 +238,31 @@ int Texture2D::uploadRows(const RgbaImage& image, int rowCount) {
         rowsUploaded_ = height_;
         return 0;
     }
-    const int rows = std::clamp(rowCount, 1, getRowsToUpload());
+    return uploadBand(image.pixels.data() + pixelBytes(width_, rowsUploaded_),
+                      std::clamp(rowCount, 1, getRowsToUpload()));
+}
+
+int Texture2D::uploadStrip(const RgbaImage& strip) {
+    if (getRowsToUpload() == 0)
+        return 0;
+    if (!sdlTexture_) {  // a device closed meanwhile, as in uploadRows
+        rowsUploaded_ = height_;
+        return 0;
+    }
+    if (strip.width != width_ || strip.height <= 0 || strip.height > getRowsToUpload() ||
+        strip.pixels.size() != pixelBytes(strip.width, strip.height)) {
+        log("texture: a strip of rows does not fit '%s'", path_.c_str());
+        releaseDevicePixels();
+        rowsUploaded_ = height_;
+        return 0;
+    }
+    return uploadBand(strip.pixels.data(), strip.height);
+}
+
+int Texture2D::uploadBand(const uint8_t* pixels, int rows) {
     const SDL_Rect band{0, rowsUploaded_, width_, rows};
-    const std::size_t firstByte = pixelBytes(width_, rowsUploaded_);
     rowsUploaded_ += rows;
-    if (SDL_UpdateTexture(sdlTexture_, &band, image.pixels.data() + firstByte, width_ * 4) != 0) {
+    if (SDL_UpdateTexture(sdlTexture_, &band, pixels, width_ * 4) != 0) {
         logCannotUpload();
         releaseDevicePixels();
         rowsUploaded_ = height_;

@@ -36,6 +36,11 @@ public:
     // takes them in bands: the software renderer, or no device, takes them all here.
     [[nodiscard]] static Texture2D* createForRows(const RgbaImage& image, const std::string& path,
                                                   OpaqueSpans opaque);
+    // A texture for a picture that arrives in strips of rows (uploadStrip), its opaque spans set once
+    // whole. Only GL takes strips: elsewhere it is size-only, with no rows to upload.
+    [[nodiscard]] static Texture2D* createForStrips(int width, int height, const std::string& path);
+    // Whether textures made now take their rows in bands or strips (a GL renderer is open).
+    [[nodiscard]] static bool takesRowsInBands();
     // An empty texture the renderer can draw into (RenderTexture). Null (one log line) for a bad size.
     [[nodiscard]] static Texture2D* createRenderTarget(int width, int height);
     ~Texture2D() override;
@@ -70,6 +75,12 @@ public:
     // createForRows. Returns the rows still to go. A band that does not go up logs one line and leaves
     // the texture size-only, as a failed upload at creation does.
     int uploadRows(const RgbaImage& image, int rowCount);
+    // Uploads `strip`, the picture's next rows as wide as it is, for a texture made by createForStrips.
+    // Returns the rows still to go; a strip that does not fit or go up logs one line and leaves the
+    // texture size-only.
+    int uploadStrip(const RgbaImage& strip);
+    // The spans of a picture that came in strips, once it is whole.
+    void setOpaqueSpans(OpaqueSpans opaque) { opaque_ = std::move(opaque); }
     // Rows createForRows left for uploadRows; 0 once the picture is whole.
     [[nodiscard]] int getRowsToUpload() const { return height_ - rowsUploaded_; }
 
@@ -87,13 +98,19 @@ private:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&...);
 
+    // A large plain PNG file read and uploaded strip by strip; null when it does not go that way.
+    static Texture2D* createInStrips(const std::string& path);
     bool init(const RgbaImage& image, const std::string& path);
     bool init(const RgbaImage& image, const std::string& path, OpaqueSpans& opaque);
     bool init(int width, int height);
+    bool init(int width, int height, const std::string& path);
     // The picture's texture; `opaque`, when given, its spans found ahead and its rows left for later.
     bool initWithPixels(const RgbaImage& image, const std::string& path, OpaqueSpans* opaque);
     // Size, name and memory count of a picture; false (one log line) when `image` holds no usable pixels.
     bool adoptImageSize(const RgbaImage& image, const std::string& path);
+    void adoptSize(int width, int height, const std::string& path);
+    // Uploads `rows` rows from `pixels` at the first row not yet up.
+    int uploadBand(const uint8_t* pixels, int rows);
     void logCannotUpload() const;
     void adoptSdlTexture(SDL_Texture* texture);
     void adoptCanvas(std::unique_ptr<SoftwareCanvas> canvas);

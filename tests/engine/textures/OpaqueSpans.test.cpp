@@ -26,13 +26,19 @@ RgbaImage pictureOf(const std::vector<std::string>& rows) {
 
 }  // namespace
 
+// Built whole or from strips of rows (a picture read in strips), the spans are the same.
 TEST(OpaqueSpansTest, CoversOnlyRectanglesOfFullyOpaquePixels) {
-    const OpaqueSpans spans(pictureOf({
+    const OpaqueSpans whole(pictureOf({
         "####.###",
         "####+###",
         "########",
         "..######",
     }));
+    OpaqueSpans inStrips;
+    inStrips.appendRows(pictureOf({"####.###"}));
+    inStrips.appendRows(pictureOf({"####+###", "########"}));
+    inStrips.appendRows(pictureOf({"....."}));  // another width: ignored
+    inStrips.appendRows(pictureOf({"..######"}));
     struct Case {
         const char* what;
         int x, y, w, h;
@@ -52,7 +58,8 @@ TEST(OpaqueSpansTest, CoversOnlyRectanglesOfFullyOpaquePixels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(spans.covers(c.x, c.y, c.w, c.h), c.covered);
+        EXPECT_EQ(whole.covers(c.x, c.y, c.w, c.h), c.covered);
+        EXPECT_EQ(inStrips.covers(c.x, c.y, c.w, c.h), c.covered) << "from strips";
     }
 }
 

@@ -128,3 +128,48 @@ TEST(PngReaderTest, PlainFilesReadAsSdlImageReadsThemAndOthersAreLeftToIt) {
     EXPECT_FALSE(PngReader::readPlain(cut, image)) << "a cut file is left to SDL_image";
     EXPECT_FALSE(PngReader::readPlain(std::vector<uint8_t>{1, 2, 3}, image));
 }
+
+// A picture read in strips is the whole read row for row; only 8-bit RGB(A) files without a transparent
+// colour or a colour space open that way.
+TEST(PngReaderTest, StripsJoinToTheWholePicture) {
+    const PngCase cases[] = {
+        {"RGBA", PNG_COLOR_TYPE_RGBA, 8, false, std::nullopt, true},
+        {"RGB", PNG_COLOR_TYPE_RGB, 8, false, std::nullopt, true},
+        {"RGB with a transparent colour", PNG_COLOR_TYPE_RGB, 8, true, std::nullopt, false},
+        {"palette with alpha", PNG_COLOR_TYPE_PALETTE, 8, true, std::nullopt, false},
+        {"a gamma", PNG_COLOR_TYPE_RGBA, 8, false, 1.0 / 2.2, false},
+        {"sixteen bits", PNG_COLOR_TYPE_RGBA, 16, false, std::nullopt, false},
+    };
+    for (const PngCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> bytes = encode(c);
+        PngReader reader(bytes);
+        ASSERT_EQ(reader.isOpen(), c.plain);
+        if (!c.plain)
+            continue;
+        RgbaImage whole;
+        ASSERT_TRUE(PngReader::readPlain(bytes, whole));
+        std::vector<uint8_t> joined;
+        RgbaImage strip;
+        while (reader.readRows(2, strip)) {
+            EXPECT_EQ(strip.width, whole.width);
+            joined.insert(joined.end(), strip.pixels.begin(), strip.pixels.end());
+        }
+        EXPECT_EQ(reader.getRowsRead(), whole.height);
+        EXPECT_EQ(joined, whole.pixels);
+    }
+}
+
+TEST(PngReaderTest, AFileBrokenInItsRowsStopsTheStrips) {
+    std::vector<uint8_t> bytes = encode(PngCase{"", PNG_COLOR_TYPE_RGBA, 8, false, std::nullopt, true});
+    bytes.resize(bytes.size() - 24);  // into the pixel data
+    PngReader reader(bytes);
+    ASSERT_TRUE(reader.isOpen());
+    RgbaImage strip;
+    while (reader.readRows(1, strip)) {
+    }
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_LT(reader.getRowsRead(), 3);
+    EXPECT_TRUE(strip.pixels.empty());
+    EXPECT_FALSE(PngReader(std::vector<uint8_t>{1, 2, 3}).isOpen());
+}

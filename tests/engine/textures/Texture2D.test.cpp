@@ -1,7 +1,12 @@
 #include "engine/textures/Texture2D.h"
 
+#include <cstdint>
+#include <fstream>
+
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/ImageFile.h"
+#include "engine/textures/PngReader.h"
 
 using namespace engine;
 
@@ -46,4 +51,44 @@ TEST_F(Texture2DTest, ADeviceClosedBetweenBandsEndsTheUpload) {
     EXPECT_EQ(texture->uploadRows(image, 10), 0);
     EXPECT_EQ(texture->getRowsToUpload(), 0);
     EXPECT_EQ(texture->getContentSize(), Size(20, 30));
+}
+
+// A large plain PNG goes from its file to its texture in strips of rows: it draws, and is opaque, exactly
+// where the same picture read whole is; broken in its rows, it loads as a whole read would.
+TEST_F(Texture2DTest, ALargeFileReadInStripsIsThePictureReadWhole) {
+    constexpr int kWide = 1600, kHigh = 1400;  // large enough to go in strips
+    RgbaImage image{kWide, kHigh, std::vector<uint8_t>(std::size_t{kWide} * kHigh * 4)};
+    for (std::size_t index = 0; index < image.pixels.size(); ++index) {
+        const bool opaqueHalf = (index / 4) % kWide < kWide / 2;
+        image.pixels[index] =
+            index % 4 == 3 && opaqueHalf ? 255 : static_cast<uint8_t>((index * 2654435761u) >> 24);
+    }
+    const std::string path = writableDir() + "large.png";
+    ASSERT_TRUE(ImageFile::savePng(image, path));
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(ImageFile::readBytes(path, UINT64_MAX, bytes, error));
+    ASSERT_TRUE(PngReader(bytes).isOpen()) << "the file is of the kind read in strips";
+    ASSERT_TRUE(Texture2D::takesRowsInBands()) << "GL takes strips";
+
+    const RefPtr<Texture2D> inStrips(Texture2D::createWithFile(path, TextureKey{}));
+    const RefPtr<Texture2D> whole(Texture2D::createWithImage(*ImageFile::load(path)));
+    ASSERT_TRUE(inStrips && whole);
+    EXPECT_EQ(inStrips->getRowsToUpload(), 0);
+    for (const Rect& source : {Rect(0, 0, 200, 100), Rect(700, 650, 200, 100), Rect(1400, 1300, 200, 100)}) {
+        SCOPED_TRACE(source.getMinX());
+        EXPECT_EQ(inStrips->isOpaque(source), whole->isOpaque(source));
+        Sprite* fromStrips = Sprite::createWithTexture(inStrips.get(), source);
+        Sprite* fromWhole = Sprite::createWithTexture(whole.get(), source);
+        for (Sprite* sprite : {fromStrips, fromWhole})
+            sprite->setPosition(Vec2(kWidth / 2.f, kHeight / 2.f));
+        EXPECT_EQ(drawFrame(fromStrips).pixels, drawFrame(fromWhole).pixels);
+    }
+
+    bytes.resize(bytes.size() / 2);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const bool wholeLoads = ImageFile::load(path).has_value();
+    const RefPtr<Texture2D> broken(Texture2D::createWithFile(path, TextureKey{}));
+    EXPECT_EQ(broken != nullptr, wholeLoads);
 }
