@@ -61,6 +61,7 @@ namespace {
 Renderer* currentRenderer = nullptr;
 
 constexpr int kQuadVertices = 4;
+constexpr unsigned char kOpaqueAlpha = 255;
 constexpr int kQuadIndexCount = 6;
 constexpr int kQuadIndices[kQuadIndexCount] = {0, 1, 2, 0, 2, 3};
 constexpr int kTriangleIndices = 3;
@@ -684,9 +685,10 @@ std::optional<std::size_t> Renderer::lastCoveringCommand(const Pass& pass, const
     return std::nullopt;
 }
 
-// An opaque quad, not clipped inside `area`, whose rectangle holds every pixel of it replaces them all.
+// An opaque quad, not clipped inside `area`, whose rectangle holds every pixel of it replaces them all;
+// so does a blended one showing only fully opaque pixels there (a picture opaque where a sparkle moves).
 bool Renderer::covers(const Pass& pass, const Command& command, const PixelRect& area) const {
-    if (command.blend != BlendMode::Opaque || !isQuad(pass, command))
+    if (command.blend == BlendMode::Additive || !isQuad(pass, command))
         return false;
     if (command.clip >= 0 && pass.clips[static_cast<std::size_t>(command.clip)].intersection(area) != area)
         return false;
@@ -700,8 +702,59 @@ bool Renderer::covers(const Pass& pass, const Command& command, const PixelRect&
     const float right = std::max(quad[0].position.x, quad[2].position.x);
     const float top = std::min(quad[0].position.y, quad[2].position.y);
     const float bottom = std::max(quad[0].position.y, quad[2].position.y);
-    return left <= static_cast<float>(area.x) && top <= static_cast<float>(area.y) &&
-           right >= static_cast<float>(area.x + area.w) && bottom >= static_cast<float>(area.y + area.h);
+    const bool holdsArea = left <= static_cast<float>(area.x) && top <= static_cast<float>(area.y) &&
+                           right >= static_cast<float>(area.x + area.w) &&
+                           bottom >= static_cast<float>(area.y + area.h);
+    return holdsArea && (command.blend == BlendMode::Opaque || showsOnlyOpaque(quad, command.texture, area));
+}
+
+// Blending a fully opaque pixel replaces what is under it exactly, on GL as on our rasteriser.
+bool Renderer::showsOnlyOpaque(const SDL_Vertex* quad, const Texture2D* texture, const PixelRect& area) {
+    if (!std::all_of(quad, quad + kQuadVertices,
+                     [](const SDL_Vertex& vertex) { return vertex.color.a == kOpaqueAlpha; })) {
+        return false;
+    }
+    if (!texture)
+        return true;
+    // Where the area's corners fall in the picture under each triangle's mapping: every pixel inside
+    // samples within the box they span.
+    const SDL_FPoint corners[] = {{static_cast<float>(area.x), static_cast<float>(area.y)},
+                                  {static_cast<float>(area.x + area.w), static_cast<float>(area.y)},
+                                  {static_cast<float>(area.x), static_cast<float>(area.y + area.h)},
+                                  {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}};
+    float minU = std::numeric_limits<float>::max();
+    float minV = minU;
+    float maxU = -minU;
+    float maxV = -minU;
+    for (int first = 0; first < kQuadIndexCount; first += kTriangleIndices) {
+        const SDL_Vertex& a = quad[kQuadIndices[first]];
+        const SDL_Vertex& b = quad[kQuadIndices[first + 1]];
+        const SDL_Vertex& c = quad[kQuadIndices[first + 2]];
+        const float ab[] = {b.position.x - a.position.x, b.position.y - a.position.y};
+        const float ac[] = {c.position.x - a.position.x, c.position.y - a.position.y};
+        const float area2 = ab[0] * ac[1] - ab[1] * ac[0];
+        if (area2 == 0.f || std::isnan(area2))
+            return false;
+        for (const SDL_FPoint& p : corners) {
+            const float ap[] = {p.x - a.position.x, p.y - a.position.y};
+            const float towardB = (ap[0] * ac[1] - ap[1] * ac[0]) / area2;
+            const float towardC = (ab[0] * ap[1] - ab[1] * ap[0]) / area2;
+            const float u = a.tex_coord.x + towardB * (b.tex_coord.x - a.tex_coord.x) +
+                            towardC * (c.tex_coord.x - a.tex_coord.x);
+            const float v = a.tex_coord.y + towardB * (b.tex_coord.y - a.tex_coord.y) +
+                            towardC * (c.tex_coord.y - a.tex_coord.y);
+            minU = std::min(minU, u);
+            maxU = std::max(maxU, u);
+            minV = std::min(minV, v);
+            maxV = std::max(maxV, v);
+        }
+    }
+    const auto width = static_cast<float>(texture->getPixelsWidth());
+    const auto height = static_cast<float>(texture->getPixelsHeight());
+    if (!(maxU >= minU && maxV >= minV))
+        return false;  // a mapping that is not a number samples who knows where
+    return texture->isOpaque(
+        Rect(minU * width, minV * height, (maxU - minU) * width, (maxV - minV) * height));
 }
 
 bool Renderer::sameBatch(const Pass& pass, const Command& a, const Command& b) const {

@@ -145,6 +145,8 @@ private:
     [[nodiscard]] std::optional<std::size_t> lastCoveringCommand(const Pass& pass,
                                                                  const PixelRect& area) const;
     [[nodiscard]] bool covers(const Pass& pass, const Command& command, const PixelRect& area) const;
+    [[nodiscard]] static bool showsOnlyOpaque(const SDL_Vertex* quad, const Texture2D* texture,
+                                              const PixelRect& area);
     [[nodiscard]] static bool isQuad(const Pass& pass, const Command& command);
     [[nodiscard]] PixelRect screenPixels() const;
     [[nodiscard]] bool repeatsLastFrame(const Pass& screen) const;

@@ -195,6 +195,28 @@ TEST_P(PartialRedrawTest, EveryKindOfChangeDrawnInPartMatchesTheWholeFrame) {
     }
 }
 
+// A picture with clear parts is blended, yet where the square moves it shows only opaque pixels: what
+// lies under it there is left undrawn, and the frame must not show it.
+TEST_P(PartialRedrawTest, ChangesOverTheOpaquePartOfABlendedPictureMatchTheWholeFrame) {
+    auto* window = Sprite::create(writePng("window.png", 30, 30, [](int column, int row) {
+        const auto shade = static_cast<uint8_t>(column * 8);
+        return Color4B{shade, static_cast<uint8_t>(row * 8), 90, column < 20 ? uint8_t{255} : uint8_t{0}};
+    }));
+    window->setAnchorPoint(Vec2(0, 0));
+    window->setPosition(Vec2(10.5f, 30.25f));
+    window->setScale(2.f);
+    stage()->addChild(window);
+    square_->setGlobalZOrder(1.f);
+    windowFrame();
+    catchUp();
+    const Vec2 places[] = {Vec2(24, 50), Vec2(24.4f, 51.6f), Vec2(40, 60), Vec2(46, 60), Vec2(60, 60)};
+    for (const Vec2& place : places) {
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.y);
+        square_->setPosition(place);
+        expectWindowFrameIsWhole(0.4f);
+    }
+}
+
 TEST_P(PartialRedrawTest, ANewSceneIsDrawnWhole) {
     Director::getInstance()->replaceScene(Scene::create());
     windowFrame();
