@@ -135,6 +135,17 @@ bool ImageFile::readBytes(const std::string& path, uint64_t maxBytes, std::vecto
     return true;
 }
 
+std::optional<ImageFileHeader> ImageFile::readHeader(const std::string& path) {
+    // Enough of a file's start to hold a PNG's or a plain JPEG's size.
+    constexpr std::size_t kHeaderBytes = 4096;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes(kHeaderBytes);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    std::string error;
+    return ImageFileHeader::read(bytes, error);
+}
+
 std::optional<RgbaImage> ImageFile::decode(std::span<const uint8_t> bytes,
                                            std::optional<ImageFileHeader::Format> claimed,
                                            const ImageLimits& limits, std::string& error) {

@@ -35,6 +35,9 @@ public:
     // The whole file when it is no larger than `maxBytes`; false with `error` set otherwise. Any thread.
     static bool readBytes(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
                           std::string& error);
+    // The header at the start of the file (a few KiB read, nothing decoded); nothing when the file cannot
+    // be read or its start is not a PNG or JPEG header. Any thread.
+    [[nodiscard]] static std::optional<ImageFileHeader> readHeader(const std::string& path);
     // Decodes PNG or JPEG bytes whose format is `claimed` (any of the two when not given) within
     // `limits`; nothing, with `error` set to one line, otherwise.
     [[nodiscard]] static std::optional<RgbaImage> decode(std::span<const uint8_t> bytes,

@@ -95,17 +95,17 @@ constexpr std::size_t kLeastBytesInStrips = std::size_t{8} << 20;
 constexpr std::size_t kStripBytes = std::size_t{2} << 20;
 
 // A plain PNG file's reader when the file is large enough to be worth reading in strips and within
-// `limits`; closed otherwise. `bytes` receives the file.
+// `limits`; closed otherwise. `bytes` receives the file, read whole only when its header says it is
+// worth it: any other file is read once, by the whole decode.
 PngReader openForStrips(const std::string& path, const ImageLimits& limits, std::vector<uint8_t>& bytes) {
-    std::string error;
     std::optional<ImageFileHeader> header;
-    if (ImageFileHeader::claimedBy(path) == ImageFileHeader::Format::Png &&
-        ImageFile::readBytes(path, limits.maxPixelBytes, bytes, error))
-        header = ImageFileHeader::read(bytes, error);
+    if (ImageFileHeader::claimedBy(path) == ImageFileHeader::Format::Png)
+        header = ImageFile::readHeader(path);
     const bool worth = header && header->format == ImageFileHeader::Format::Png &&
                        limits.refusal(header->width, header->height).empty() &&
                        std::size_t{header->width} * header->height * 4 >= kLeastBytesInStrips;
-    if (!worth)
+    std::string error;
+    if (!worth || !ImageFile::readBytes(path, limits.maxPixelBytes, bytes, error))
         bytes.clear();
     PngReader reader(bytes);
     if (reader.isOpen() && (static_cast<uint32_t>(reader.getWidth()) != header->width ||

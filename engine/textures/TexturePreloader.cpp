@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -28,8 +27,6 @@ constexpr int kMostWorkers = 4;
 // that would pass it starts only once nothing else is on its way, so large sheets decode one after
 // another while small pictures go beside them.
 constexpr std::size_t kMostBytesWaiting = std::size_t{32} << 20;
-// Enough of a file's start to hold a PNG's or a plain JPEG's size.
-constexpr std::size_t kHeaderBytes = 4096;
 // A frame's share of the uploads, in milliseconds of main-thread work as they cost on a GL without a
 // GPU: making a texture touches its memory for the first time (about 1 ms per MiB), copying rows into
 // it afterwards costs about an eighth of that. Each frame takes at least one step.
@@ -87,12 +84,7 @@ DecodedPicture decode(const Job& job) {
 std::size_t expectedBytes(const std::string& path) {
     if (Texture2D::isEncipheredFile(path))
         return 0;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(kHeaderBytes);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    std::string error;
-    const std::optional<ImageFileHeader> header = ImageFileHeader::read(bytes, error);
+    const std::optional<ImageFileHeader> header = ImageFile::readHeader(path);
     return header ? std::size_t{header->width} * header->height * 4 : 0;
 }
 
