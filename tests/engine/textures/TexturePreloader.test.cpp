@@ -216,6 +216,22 @@ TEST_F(TexturePreloaderStripsTest, ASheetBrokenInItsRowsEndsAsTheWholeReadEnds) 
     EXPECT_EQ(preloader.getPendingCount(), 0u);
 }
 
+// A worker waiting for room to hand its next strip over stops when the preloader goes away.
+TEST_F(TexturePreloaderStripsTest, GoingAwayWhileStripsWaitStopsCleanly) {
+    const std::string large = writeLargeNoise("large.png");
+    {
+        TexturePreloader preloader(1);
+        preloader.preload(large, kPackKey);
+        for (int wait = 0; wait < 2000 && preloader.getMostBytesWaiting() < 2 * PngReader::kStripBytes;
+             ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_GT(preloader.getMostBytesWaiting(), PngReader::kStripBytes)
+            << "the worker is waiting for room";
+    }
+    frames(3);
+    EXPECT_EQ(cache().getTextureCount(), 0u);
+}
+
 // The software renderer's canvas is the picture, so there it is decoded whole.
 class TexturePreloaderSoftwareTest : public TexturePreloaderStripsTest {
 protected:
