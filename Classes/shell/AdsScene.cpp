@@ -53,6 +53,12 @@ void AdsScene::onEnter() {
     turnOffSoundListener_ = listenTo(GameEvents::kTurnOffSound, &AdsScene::onTurnOffSoundEvent);
 }
 
+void AdsScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    // The screen this one came in over is let go by the frame's end; its pictures no node shows go then.
+    engine::TextureCache::getInstance()->removeUnusedTexturesAfterFrame();
+}
+
 void AdsScene::onExit() {
     Layer::onExit();
     unschedule(kAdsUpdateKey);

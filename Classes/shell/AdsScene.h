@@ -41,6 +41,7 @@ public:
     virtual void adsUpdate(float seconds);
 
     void onEnter() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
     // The mode scenes put their per-frame step here.
     void update(float dt) override;

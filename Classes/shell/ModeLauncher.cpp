@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
+#include "engine/textures/TextureCache.h"
 #include "puzzle/EasyMode.h"
 #include "puzzle/MainScene.h"
 #include "shell/AudioManager.h"
@@ -89,6 +90,8 @@ void ModeLauncher::preloadSheets(GameMode mode, engine::TexturePreloader& preloa
 void ModeLauncher::loadSheets(GameMode mode) {
     const ModeTraits& modeTraits = traits().at(mode);
     modeTraits.otherSheets->release();
+    // Pictures of the screens left behind that no node shows go before the sheets come in.
+    engine::TextureCache::getInstance()->removeUnusedTextures();
     modeTraits.sheets->load();
 }
 

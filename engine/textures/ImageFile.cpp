@@ -143,7 +143,7 @@ std::optional<ImageFileHeader> ImageFile::readHeader(const std::string& path) {
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     std::string error;
-    return ImageFileHeader::read(bytes, error);
+    return ImageFileHeader::readStart(bytes, error);
 }
 
 std::optional<RgbaImage> ImageFile::decode(std::span<const uint8_t> bytes,

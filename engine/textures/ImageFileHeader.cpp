@@ -43,12 +43,14 @@ bool chunksFitTheFile(std::span<const uint8_t> bytes) {
     return at == bytes.size();
 }
 
-std::optional<ImageFileHeader> readPng(std::span<const uint8_t> bytes, std::string& error) {
+enum class Extent { WholeFile, FirstBytes };
+
+std::optional<ImageFileHeader> readPng(std::span<const uint8_t> bytes, Extent extent, std::string& error) {
     if (bytes.size() < kPngHeaderBytes || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
         error = "PNG without its IHDR header";
         return std::nullopt;
     }
-    if (!chunksFitTheFile(bytes)) {
+    if (extent == Extent::WholeFile && !chunksFitTheFile(bytes)) {
         error = "PNG chunk runs past the end of the file";
         return std::nullopt;
     }
@@ -120,17 +122,26 @@ bool endsWith(const std::string& text, const char* suffix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-}  // namespace
-
-std::optional<ImageFileHeader> ImageFileHeader::read(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<ImageFileHeader> readHeader(std::span<const uint8_t> bytes, Extent extent, std::string& error) {
     if (bytes.size() >= kPngSignature.size() &&
         std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()))
-        return readPng(bytes, error);
+        return readPng(bytes, extent, error);
     if (bytes.size() >= 3 && bytes[0] == kJpegMarker && bytes[1] == kJpegStartOfImage &&
         bytes[2] == kJpegMarker)
         return readJpeg(bytes, error);
     error = "neither a PNG nor a JPEG file";
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageFileHeader> ImageFileHeader::read(std::span<const uint8_t> bytes, std::string& error) {
+    return readHeader(bytes, Extent::WholeFile, error);
+}
+
+std::optional<ImageFileHeader> ImageFileHeader::readStart(std::span<const uint8_t> firstBytes,
+                                                          std::string& error) {
+    return readHeader(firstBytes, Extent::FirstBytes, error);
 }
 
 std::optional<ImageFileHeader::Format> ImageFileHeader::claimedBy(const std::string& fileName) {

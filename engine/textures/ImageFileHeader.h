@@ -21,6 +21,10 @@ struct ImageFileHeader {
     // marker); nothing, with `error` set to one line, for anything else or a header cut short.
     [[nodiscard]] static std::optional<ImageFileHeader> read(std::span<const uint8_t> bytes,
                                                              std::string& error);
+    // The same from a file's first bytes alone (ImageFile::readHeader): a PNG's chunks that run past them
+    // are not checked, since the whole decode checks them on the whole file.
+    [[nodiscard]] static std::optional<ImageFileHeader> readStart(std::span<const uint8_t> firstBytes,
+                                                                  std::string& error);
     // The format a file name claims: ".png" PNG, ".jpg" or ".jpeg" JPEG (any case); nothing otherwise.
     [[nodiscard]] static std::optional<Format> claimedBy(const std::string& fileName);
     [[nodiscard]] static const char* nameOf(Format format);

@@ -6,8 +6,11 @@
 #include <array>
 #include <csetjmp>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/textures/ImageFile.h"
 
 namespace engine {
 namespace {
@@ -48,6 +51,21 @@ bool isPlain(const png_image& header, std::span<const uint8_t> bytes) {
 }
 
 void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+std::size_t pictureBytes(const ImageFileHeader& header) {
+    return std::size_t{header.width} * header.height * kRgbaBytes;
+}
+
+std::optional<ImageFileHeader> largePngHeader(const std::string& path, const ImageLimits& limits) {
+    if (ImageFileHeader::claimedBy(path) != ImageFileHeader::Format::Png)
+        return std::nullopt;
+    std::optional<ImageFileHeader> header = ImageFile::readHeader(path);
+    if (!header || header->format != ImageFileHeader::Format::Png ||
+        !limits.refusal(header->width, header->height).empty() ||
+        pictureBytes(*header) < PngReader::kLeastBytesInStrips)
+        return std::nullopt;
+    return header;
+}
 
 bool isStripFormat(png_uint_32 bitDepth, int colorType, int interlace) {
     return bitDepth == 8 && interlace == PNG_INTERLACE_NONE &&
@@ -103,6 +121,32 @@ struct PngReader::State {
         return true;
     }
 };
+
+bool PngReader::isWorthStrips(const std::string& path, const ImageLimits& limits) {
+    return largePngHeader(path, limits).has_value();
+}
+
+PngReader PngReader::openLargeFile(const std::string& path, const ImageLimits& limits,
+                                   std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    const std::optional<ImageFileHeader> header = largePngHeader(path, limits);
+    std::string error;
+    if (!header || !ImageFile::readBytes(path, limits.maxPixelBytes, bytes, error)) {
+        bytes.clear();
+        return PngReader(std::span<const uint8_t>{});
+    }
+    PngReader reader(bytes);
+    // The decoder must read the size the limits were checked against.
+    if (reader.isOpen() && (static_cast<uint32_t>(reader.getWidth()) != header->width ||
+                            static_cast<uint32_t>(reader.getHeight()) != header->height))
+        return PngReader(std::span<const uint8_t>{});
+    return reader;
+}
+
+int PngReader::getRowsPerStrip() const {
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(width_, 1)) * kRgbaBytes;
+    return static_cast<int>(std::max<std::size_t>(kStripBytes / rowBytes, 1));
+}
 
 PngReader::PngReader(std::span<const uint8_t> bytes) {
     if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0 ||

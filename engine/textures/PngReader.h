@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/formats/EncipheredImage.h"
+#include "engine/formats/ImageLimits.h"
 
 namespace engine {
 
@@ -21,6 +25,20 @@ public:
     // True with `image` filled when the file is plain and decodes whole.
     static bool readPlain(std::span<const uint8_t> bytes, RgbaImage& image);
 
+    // Pictures this large go from their file to their texture in strips of rows, so that the whole
+    // picture never exists in memory beside its texture; smaller ones are not worth it.
+    static constexpr std::size_t kLeastBytesInStrips = std::size_t{8} << 20;
+    static constexpr std::size_t kStripBytes = std::size_t{2} << 20;
+
+    // Whether the file at `path` claims to be a PNG large enough for strips and within `limits` (its
+    // header alone read).
+    [[nodiscard]] static bool isWorthStrips(const std::string& path, const ImageLimits& limits);
+    // A reader of the file at `path` when it is worth strips and of the strip kind; closed otherwise.
+    // `bytes` receives the file, read whole only when its header says it is worth it, and must outlive
+    // the reader.
+    [[nodiscard]] static PngReader openLargeFile(const std::string& path, const ImageLimits& limits,
+                                                 std::vector<uint8_t>& bytes);
+
     explicit PngReader(std::span<const uint8_t> bytes);
     ~PngReader();
     PngReader(const PngReader&) = delete;
@@ -33,6 +51,8 @@ public:
     [[nodiscard]] int getWidth() const { return width_; }
     [[nodiscard]] int getHeight() const { return height_; }
     [[nodiscard]] int getRowsRead() const { return rowsRead_; }
+    // Rows of about kStripBytes, at least one.
+    [[nodiscard]] int getRowsPerStrip() const;
     // Reads up to `rowCount` next rows (at least one) into `strip`, a picture as wide as the file. False
     // when the file breaks in them or none are left; the reader is closed after a break.
     bool readRows(int rowCount, RgbaImage& strip);

@@ -89,43 +89,17 @@ std::optional<RgbaImage> loadEnciphered(const std::string& path, const TextureKe
     return image;
 }
 
-// Pictures this large go from their file to their texture in strips of rows, so that the whole picture
-// never exists in memory beside its texture; smaller ones are not worth it.
-constexpr std::size_t kLeastBytesInStrips = std::size_t{8} << 20;
-constexpr std::size_t kStripBytes = std::size_t{2} << 20;
-
-// A plain PNG file's reader when the file is large enough to be worth reading in strips and within
-// `limits`; closed otherwise. `bytes` receives the file, read whole only when its header says it is
-// worth it: any other file is read once, by the whole decode.
-PngReader openForStrips(const std::string& path, const ImageLimits& limits, std::vector<uint8_t>& bytes) {
-    std::optional<ImageFileHeader> header;
-    if (ImageFileHeader::claimedBy(path) == ImageFileHeader::Format::Png)
-        header = ImageFile::readHeader(path);
-    const bool worth = header && header->format == ImageFileHeader::Format::Png &&
-                       limits.refusal(header->width, header->height).empty() &&
-                       std::size_t{header->width} * header->height * 4 >= kLeastBytesInStrips;
-    std::string error;
-    if (!worth || !ImageFile::readBytes(path, limits.maxPixelBytes, bytes, error))
-        bytes.clear();
-    PngReader reader(bytes);
-    if (reader.isOpen() && (static_cast<uint32_t>(reader.getWidth()) != header->width ||
-                            static_cast<uint32_t>(reader.getHeight()) != header->height))
-        return PngReader(std::span<const uint8_t>{});
-    return reader;
-}
-
 }  // namespace
 
 Texture2D* Texture2D::createInStrips(const std::string& path) {
     std::vector<uint8_t> bytes;
-    PngReader reader = openForStrips(path, ImageFile::limits(), bytes);
+    PngReader reader = PngReader::openLargeFile(path, ImageFile::limits(), bytes);
     if (!reader.isOpen())
         return nullptr;
     RefPtr<Texture2D> texture(createForStrips(reader.getWidth(), reader.getHeight(), path));
     if (!texture || texture->getRowsToUpload() == 0)
         return nullptr;
-    const int rows =
-        static_cast<int>(std::max<std::size_t>(kStripBytes / pixelBytes(reader.getWidth(), 1), 1));
+    const int rows = reader.getRowsPerStrip();
     OpaqueSpans opaque;
     RgbaImage strip;
     while (texture->getRowsToUpload() > 0) {

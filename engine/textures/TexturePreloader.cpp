@@ -15,6 +15,7 @@
 #include "engine/scheduler/Scheduler.h"
 #include "engine/textures/ImageFile.h"
 #include "engine/textures/OpaqueSpans.h"
+#include "engine/textures/PngReader.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 
@@ -35,6 +36,8 @@ constexpr double kMakeMsPerMiB = 1.0;
 constexpr double kRowsMsPerMiB = 0.125;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 constexpr double kNoBudget = std::numeric_limits<double>::infinity();
+// Strips of a large picture read and not yet uploaded: the worker waits while this many do.
+constexpr std::size_t kStripsInFlight = 2;
 
 enum class JobState { Queued, Decoding, Decoded, Uploading, Uploaded, Failed };
 
@@ -46,7 +49,11 @@ struct DecodedPicture {
 
 // One file on its way from disk to the texture cache. A worker reads `path`, `key` and `limits` while
 // the job is Decoding; nothing else changes them then. Only the main thread touches a Decoded or
-// Uploading job's pixels and texture.
+// Uploading job's pixels, and any job's texture.
+//
+// A large plain PNG on GL goes in strips instead: while Decoding the worker reads it a few strips of
+// rows ahead of the main thread, which makes the texture at the first strip and uploads each as it
+// comes; Decoded once every row is read (strips may still wait), its opaque spans then in `picture`.
 struct Job {
     std::string path;
     TextureKey key;
@@ -56,10 +63,26 @@ struct Job {
     JobState state = JobState::Queued;
     DecodedPicture picture;
     RefPtr<Texture2D> texture;
+    bool inStrips = false;
+    int width = 0;  // of a picture in strips, known from its first strip on
+    int height = 0;
+    std::deque<RgbaImage> strips;
 };
 
-bool isUploadable(JobState state) {
-    return state == JobState::Decoded || state == JobState::Uploading;
+bool isUploadable(const Job& job) {
+    if (job.inStrips)
+        return !job.strips.empty() || (job.state == JobState::Decoded && job.texture);
+    return job.state == JobState::Decoded || job.state == JobState::Uploading;
+}
+
+// The next step makes the texture, which costs as its whole picture does.
+bool makesTexture(const Job& job) {
+    return job.inStrips ? !job.texture : job.state == JobState::Decoded;
+}
+
+std::size_t pictureBytes(const Job& job) {
+    return job.inStrips ? static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height) * 4
+                        : job.picture.image->pixels.size();
 }
 
 // SDL_image sets its decoders up on first use, unguarded: do it once here, before any worker decodes.
@@ -88,6 +111,12 @@ std::size_t expectedBytes(const std::string& path) {
     return header ? std::size_t{header->width} * header->height * 4 : 0;
 }
 
+// Main thread: the software renderer's canvas is the picture itself, so only GL takes strips.
+bool goesInStrips(const std::string& path, const ImageLimits& limits) {
+    return !Texture2D::isEncipheredFile(path) && Texture2D::takesRowsInBands() &&
+           PngReader::isWorthStrips(path, limits);
+}
+
 double mebibytes(std::size_t bytes) {
     return static_cast<double>(bytes) / kBytesPerMiB;
 }
@@ -109,6 +138,7 @@ struct TexturePreloader::Shared {
     // Pixels decoded that are not yet wholly uploaded, and those the decodes under way promise.
     std::size_t bytesWaiting = 0;
     std::size_t bytesDecoding = 0;
+    std::size_t mostBytesWaiting = 0;
     // An upload is posted to the main-thread queue and has not run yet.
     bool uploadPosted = false;
     Scheduler* scheduler = nullptr;
@@ -119,12 +149,24 @@ struct TexturePreloader::Shared {
     void startDecoding(Job& job);
     // Under the lock: takes a decode's result into `job`.
     void noteDecoded(Job& job, DecodedPicture picture);
+    // Under the lock: pixels begin or stop waiting for the main thread.
+    void addWaiting(std::size_t bytes);
+    // Worker, under the lock: hands `reader`'s rows over strip by strip, a few ahead of the main thread.
+    void readStrips(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
+                    const std::weak_ptr<Shared>& self, Job& job, PngReader& reader);
+    // Worker, under the lock: decodes `job` whole or in strips.
+    void decodeJob(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
+                   const std::weak_ptr<Shared>& self, Job& job);
     // Main thread: moves decoded pictures up in queue order for `budgetMs` of work (at least one step),
     // or, given `last`, until that job is up whatever it costs. True when decoded pictures are left.
     bool uploadDecoded(std::unique_lock<std::mutex>& lock, double budgetMs, const Job* last = nullptr);
     // Main thread: one step of an uploadable job, the texture made or rows for up to `budgetMs` (at
     // least one band); its pixels freed once whole. Returns what the step cost.
     double advance(std::unique_lock<std::mutex>& lock, Job& job, double budgetMs);
+    double advanceRows(std::unique_lock<std::mutex>& lock, Job& job, double budgetMs);
+    // Main thread: one step of a job in strips, the texture made or one strip uploaded; the texture
+    // given its spans once the last strip is up.
+    double advanceStrips(std::unique_lock<std::mutex>& lock, Job& job);
     // Main thread: one frame's uploads, posting the next frame's if pictures are left.
     void uploadForFrame(const std::weak_ptr<Shared>& self);
     // Any thread, under the lock: makes sure an upload is waiting in the main-thread queue.
@@ -165,6 +207,7 @@ void TexturePreloader::preload(const std::string& fileName, const TextureKey& ke
     job.key = key;
     job.limits = ImageFile::limits();
     job.expectedBytes = expectedBytes(path);
+    job.inStrips = goesInStrips(path, job.limits);
     const std::lock_guard lock(shared_->mutex);
     if (!shared_->jobs.try_emplace(path, std::move(job)).second)
         return;
@@ -179,6 +222,13 @@ RefPtr<Texture2D> TexturePreloader::take(const std::string& fullPath, const Text
     if (found == shared_->jobs.end())
         return nullptr;
     Job& job = found->second;
+    if (job.state == JobState::Queued && job.inStrips) {
+        // Not started: the cache reads it in strips itself, as the worker would have.
+        std::erase(shared_->queue, fullPath);
+        shared_->jobs.erase(found);
+        std::erase(shared_->order, fullPath);
+        return nullptr;
+    }
     if (job.state == JobState::Queued) {
         std::erase(shared_->queue, fullPath);
         shared_->startDecoding(job);
@@ -187,10 +237,15 @@ RefPtr<Texture2D> TexturePreloader::take(const std::string& fullPath, const Text
         lock.lock();
         shared_->noteDecoded(job, std::move(picture));
     }
-    shared_->changed.wait(lock, [&job] { return job.state != JobState::Decoding; });
-    // Pictures queued before this one go up first, as they would have in the frames to come.
-    if (isUploadable(job.state))
-        shared_->uploadDecoded(lock, kNoBudget, &job);
+    // Pictures queued before this one go up first, as they would have in the frames to come; strips go
+    // up as the worker reads them.
+    for (;;) {
+        shared_->changed.wait(lock, [&job] { return job.state != JobState::Decoding || isUploadable(job); });
+        if (isUploadable(job))
+            shared_->uploadDecoded(lock, kNoBudget, &job);
+        else if (job.state != JobState::Decoding)
+            break;
+    }
     const bool sameKey = !Texture2D::isEncipheredFile(fullPath) || job.key.parts == cacheKey.parts;
     RefPtr<Texture2D> texture;
     if (sameKey && job.state == JobState::Uploaded)
@@ -203,6 +258,11 @@ RefPtr<Texture2D> TexturePreloader::take(const std::string& fullPath, const Text
 std::size_t TexturePreloader::getPendingCount() const {
     const std::lock_guard lock(shared_->mutex);
     return shared_->jobs.size();
+}
+
+std::size_t TexturePreloader::getMostBytesWaiting() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->mostBytesWaiting;
 }
 
 bool TexturePreloader::Shared::canStart() const {
@@ -221,9 +281,14 @@ void TexturePreloader::Shared::noteDecoded(Job& job, DecodedPicture picture) {
     bytesDecoding -= job.expectedBytes;
     job.state = picture.image ? JobState::Decoded : JobState::Failed;
     if (picture.image)
-        bytesWaiting += picture.image->pixels.size();
+        addWaiting(picture.image->pixels.size());
     job.picture = std::move(picture);
     changed.notify_all();
+}
+
+void TexturePreloader::Shared::addWaiting(std::size_t bytes) {
+    bytesWaiting += bytes;
+    mostBytesWaiting = std::max(mostBytesWaiting, bytesWaiting);
 }
 
 bool TexturePreloader::Shared::uploadDecoded(std::unique_lock<std::mutex>& lock, double budgetMs,
@@ -231,9 +296,11 @@ bool TexturePreloader::Shared::uploadDecoded(std::unique_lock<std::mutex>& lock,
     double spent = 0.0;
     for (const std::string& path : order) {
         Job& job = jobs.at(path);
-        while (isUploadable(job.state)) {
-            const bool making = job.state == JobState::Decoded;
-            const double makeCost = mebibytes(job.picture.image->pixels.size()) * kMakeMsPerMiB;
+        if (job.state == JobState::Failed)
+            job.texture.reset();  // a picture that broke in its strips
+        while (isUploadable(job)) {
+            const bool making = makesTexture(job);
+            const double makeCost = mebibytes(pictureBytes(job)) * kMakeMsPerMiB;
             if (spent > 0.0 && (spent >= budgetMs || (making && spent + makeCost > budgetMs)))
                 return true;
             spent += advance(lock, job, budgetMs - spent);
@@ -245,6 +312,40 @@ bool TexturePreloader::Shared::uploadDecoded(std::unique_lock<std::mutex>& lock,
 }
 
 double TexturePreloader::Shared::advance(std::unique_lock<std::mutex>& lock, Job& job, double budgetMs) {
+    return job.inStrips ? advanceStrips(lock, job) : advanceRows(lock, job, budgetMs);
+}
+
+double TexturePreloader::Shared::advanceStrips(std::unique_lock<std::mutex>& lock, Job& job) {
+    double cost = 0.0;
+    if (!job.texture) {
+        const int width = job.width;
+        const int height = job.height;
+        lock.unlock();
+        RefPtr<Texture2D> texture(Texture2D::createForStrips(width, height, job.path));
+        lock.lock();
+        job.texture = std::move(texture);
+        cost = mebibytes(pictureBytes(job)) * kMakeMsPerMiB;
+    } else if (!job.strips.empty()) {
+        RgbaImage strip = std::move(job.strips.front());
+        job.strips.pop_front();
+        lock.unlock();
+        (void)job.texture->uploadStrip(strip);
+        cost = mebibytes(strip.pixels.size()) * kRowsMsPerMiB;
+        const std::size_t bytes = strip.pixels.size();
+        strip = RgbaImage{};
+        lock.lock();
+        bytesWaiting -= bytes;
+        changed.notify_all();  // room for the worker's next strip
+    }
+    if (job.state == JobState::Decoded && job.strips.empty()) {
+        job.texture->setOpaqueSpans(std::move(job.picture.opaque));
+        job.state = JobState::Uploaded;
+        changed.notify_all();
+    }
+    return cost;
+}
+
+double TexturePreloader::Shared::advanceRows(std::unique_lock<std::mutex>& lock, Job& job, double budgetMs) {
     const RgbaImage& image = *job.picture.image;
     const std::size_t bytes = image.pixels.size();
     lock.unlock();
@@ -297,13 +398,67 @@ void TexturePreloader::Shared::work(const std::stop_token& stop, const std::weak
         Job& job = jobs.at(queue.front());
         queue.pop_front();
         startDecoding(job);
-        lock.unlock();
-        DecodedPicture picture = decode(job);
-        lock.lock();
-        noteDecoded(job, std::move(picture));
-        if (job.state == JobState::Decoded)
-            postUpload(self);
+        decodeJob(lock, stop, self, job);
     }
+}
+
+void TexturePreloader::Shared::decodeJob(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
+                                         const std::weak_ptr<Shared>& self, Job& job) {
+    lock.unlock();
+    std::vector<uint8_t> bytes;
+    PngReader reader = job.inStrips ? PngReader::openLargeFile(job.path, job.limits, bytes)
+                                    : PngReader(std::span<const uint8_t>{});
+    lock.lock();
+    if (reader.isOpen()) {
+        readStrips(lock, stop, self, job, reader);
+        return;
+    }
+    // Not of the strip kind after all: whole, as any other file.
+    job.inStrips = false;
+    lock.unlock();
+    bytes = {};
+    DecodedPicture picture = decode(job);
+    lock.lock();
+    noteDecoded(job, std::move(picture));
+    if (job.state == JobState::Decoded)
+        postUpload(self);
+}
+
+void TexturePreloader::Shared::readStrips(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
+                                          const std::weak_ptr<Shared>& self, Job& job, PngReader& reader) {
+    job.width = reader.getWidth();
+    job.height = reader.getHeight();
+    OpaqueSpans opaque;
+    bool broken = false;
+    while (!broken && reader.getRowsRead() < reader.getHeight()) {
+        if (!changed.wait(lock, stop, [&job] { return job.strips.size() < kStripsInFlight; }))
+            return;  // going away: nothing waits for the rest
+        lock.unlock();
+        RgbaImage strip;
+        broken = !reader.readRows(reader.getRowsPerStrip(), strip);
+        if (!broken)
+            opaque.appendRows(strip);
+        lock.lock();
+        if (!broken) {
+            addWaiting(strip.pixels.size());
+            job.strips.push_back(std::move(strip));
+            postUpload(self);
+            changed.notify_all();
+        }
+    }
+    bytesDecoding -= job.expectedBytes;
+    if (broken) {
+        // The cache reads it again itself, and fails and logs as a whole read would.
+        for (const RgbaImage& strip : job.strips)
+            bytesWaiting -= strip.pixels.size();
+        job.strips.clear();
+        job.state = JobState::Failed;
+    } else {
+        job.picture.opaque = std::move(opaque);
+        job.state = JobState::Decoded;
+        postUpload(self);
+    }
+    changed.notify_all();
 }
 
 }  // namespace engine

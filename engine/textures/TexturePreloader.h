@@ -43,6 +43,9 @@ public:
     [[nodiscard]] RefPtr<Texture2D> take(const std::string& fullPath, const TextureKey& cacheKey);
     // Files queued and not yet taken.
     [[nodiscard]] std::size_t getPendingCount() const;
+    // The most pixels decoded and not yet uploaded at any one time so far: a large picture that goes
+    // up in strips counts only its strips in flight.
+    [[nodiscard]] std::size_t getMostBytesWaiting() const;
 
 private:
     struct Shared;

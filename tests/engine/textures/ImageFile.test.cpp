@@ -157,3 +157,28 @@ TEST(ImageFileHeader, JpegsOfVeryManyScansAreRefused) {
     EXPECT_FALSE(ImageFileHeader::read(withScans(65), error));
     EXPECT_NE(error.find("more than 64 scans"), std::string::npos) << error;
 }
+
+TEST_F(ImageFileTest, AHeaderIsReadFromTheFileStartWhateverTheChunksAfterIt) {
+    // Noise does not compress, so the first pixel chunk runs far past the few KiB the header read takes.
+    RgbaImage noise = solid(96, 96);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : noise.pixels) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(seed >> 24);
+    }
+    const std::string path = writableDir() + "noise.png";
+    ASSERT_TRUE(ImageFile::savePng(noise, path));
+    ASSERT_GT(bytesOf(path).size(), std::size_t{16384});
+    const std::string cut = copyAs(path, "cut.png", 200);
+
+    for (const std::string& file : {path, cut}) {
+        SCOPED_TRACE(file);
+        const std::optional<ImageFileHeader> header = ImageFile::readHeader(file);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->width, 96u);
+        EXPECT_EQ(header->height, 96u);
+    }
+    EXPECT_TRUE(ImageFile::load(path));
+    EXPECT_FALSE(ImageFile::load(cut)) << "the whole file is still checked before it decodes";
+    EXPECT_TRUE(logged("PNG chunk runs past the end of the file"));
+}

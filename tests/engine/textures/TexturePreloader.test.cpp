@@ -6,6 +6,8 @@
 
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/ImageFile.h"
+#include "engine/textures/PngReader.h"
 #include "engine/textures/Texture2D.h"
 
 using namespace engine;
@@ -130,6 +132,122 @@ TEST_F(TexturePreloaderTest, APicturePartlyUpIsFinishedWhenTheCacheAsks) {
     for (Sprite* sprite : {fromWhole, fromPreloader})
         sprite->setPosition(Vec2(kWidth / 2.f, kHeight / 2.f));
     EXPECT_EQ(drawFrame(fromPreloader).pixels, drawFrame(fromWhole).pixels);
+}
+
+// Large enough to go in strips; noise, so that its file is large too, with an opaque left half.
+class TexturePreloaderStripsTest : public TexturePreloaderTest {
+protected:
+    static constexpr int kWide = 1600;
+    static constexpr int kHigh = 1400;
+    static constexpr std::size_t kPictureBytes = std::size_t{kWide} * kHigh * 4;
+
+    std::string writeLargeNoise(const std::string& name) const {
+        RgbaImage image{kWide, kHigh, std::vector<uint8_t>(kPictureBytes)};
+        for (std::size_t index = 0; index < image.pixels.size(); ++index) {
+            const bool opaqueHalf = (index / 4) % kWide < kWide / 2;
+            image.pixels[index] =
+                index % 4 == 3 && opaqueHalf ? 255 : static_cast<uint8_t>((index * 2654435761u) >> 24);
+        }
+        EXPECT_TRUE(ImageFile::savePng(image, writableDir() + name));
+        return name;
+    }
+
+    // Draws the same parts of both and compares them, pixels and opaque spans.
+    void expectSamePicture(Texture2D* taken, Texture2D* whole) {
+        EXPECT_EQ(taken->getContentSize(), whole->getContentSize());
+        const Rect parts[] = {Rect(0, 0, 200, 100), Rect(700, 650, 200, 100), Rect(1400, 1300, 200, 100)};
+        for (const Rect& source : parts) {
+            SCOPED_TRACE(source.getMinX());
+            EXPECT_EQ(taken->isOpaque(source), whole->isOpaque(source));
+            Sprite* fromTaken = Sprite::createWithTexture(taken, source);
+            Sprite* fromWhole = Sprite::createWithTexture(whole, source);
+            for (Sprite* sprite : {fromTaken, fromWhole})
+                sprite->setPosition(Vec2(kWidth / 2.f, kHeight / 2.f));
+            EXPECT_EQ(drawFrame(fromTaken).pixels, drawFrame(fromWhole).pixels);
+        }
+    }
+};
+
+// The worker hands the rows over a few strips at a time, so the whole picture never waits beside its
+// texture; the cache still gets it whole at once, whether the frames before moved it up or not.
+TEST_F(TexturePreloaderStripsTest, ALargeSheetComesInStripsAndIsThePictureReadWhole) {
+    const std::string large = writeLargeNoise("large.png");
+    ASSERT_TRUE(PngReader::isWorthStrips(writableDir() + large, ImageFile::limits()));
+    const RefPtr<Texture2D> whole(Texture2D::createWithImage(*ImageFile::load(writableDir() + large)));
+    for (const bool framesFirst : {false, true}) {
+        SCOPED_TRACE(framesFirst ? "uploaded in the frames before" : "asked while the worker reads");
+        cache().removeAllTextures();
+        AutoreleasePool::getInstance().drain();
+        TexturePreloader preloader(1);
+        preloader.preload(large, kPackKey);
+        if (framesFirst)
+            framesUntilUploaded(Texture2D::getBytesAlive() + kPictureBytes);
+        // No frame runs: the first strips wait, and the worker waits for the cache to take them.
+        for (int wait = 0; wait < 2000 && preloader.getMostBytesWaiting() == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const int linesBefore = countLogged("texture");
+        Texture2D* taken = cache().addImage(large);
+        ASSERT_NE(taken, nullptr);
+        EXPECT_EQ(taken->getRowsToUpload(), 0);
+        EXPECT_EQ(countLogged("texture"), linesBefore);
+        EXPECT_GT(preloader.getMostBytesWaiting(), 0u);
+        EXPECT_LE(preloader.getMostBytesWaiting(), 2 * PngReader::kStripBytes);
+        expectSamePicture(taken, whole.get());
+    }
+}
+
+// Broken in its rows, the picture is left to the cache, which fails with its one line as a whole read.
+TEST_F(TexturePreloaderStripsTest, ASheetBrokenInItsRowsEndsAsTheWholeReadEnds) {
+    const std::string broken = writeLargeNoise("broken.png");
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(ImageFile::readBytes(writableDir() + broken, UINT64_MAX, bytes, error));
+    bytes.resize(bytes.size() / 2);
+    writeFile(broken, std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(PngReader::isWorthStrips(writableDir() + broken, ImageFile::limits()));
+    EXPECT_FALSE(ImageFile::read(writableDir() + broken, ImageFile::limits(), error)) << "whole: nothing";
+
+    TexturePreloader preloader(1);
+    preloader.preload(broken, kPackKey);
+    frames(3);
+    const int linesBefore = countLogged(broken);
+    EXPECT_EQ(cache().addImage(broken), nullptr);
+    EXPECT_EQ(countLogged(broken), linesBefore + 1);
+    EXPECT_EQ(preloader.getPendingCount(), 0u);
+}
+
+// A worker waiting for room to hand its next strip over stops when the preloader goes away.
+TEST_F(TexturePreloaderStripsTest, GoingAwayWhileStripsWaitStopsCleanly) {
+    const std::string large = writeLargeNoise("large.png");
+    {
+        TexturePreloader preloader(1);
+        preloader.preload(large, kPackKey);
+        for (int wait = 0; wait < 2000 && preloader.getMostBytesWaiting() < 2 * PngReader::kStripBytes;
+             ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_GT(preloader.getMostBytesWaiting(), PngReader::kStripBytes)
+            << "the worker is waiting for room";
+    }
+    frames(3);
+    EXPECT_EQ(cache().getTextureCount(), 0u);
+}
+
+// The software renderer's canvas is the picture, so there it is decoded whole.
+class TexturePreloaderSoftwareTest : public TexturePreloaderStripsTest {
+protected:
+    [[nodiscard]] const char* renderDriver() const override { return "software"; }
+};
+
+TEST_F(TexturePreloaderSoftwareTest, TheSoftwareRendererTakesTheWholeDecode) {
+    const std::string large = writeLargeNoise("large.png");
+    const RefPtr<Texture2D> whole(Texture2D::createWithImage(*ImageFile::load(writableDir() + large)));
+    TexturePreloader preloader(1);
+    preloader.preload(large, kPackKey);
+    Texture2D* taken = cache().addImage(large);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_NE(taken->getSoftwareCanvas(), nullptr);
+    EXPECT_EQ(preloader.getMostBytesWaiting(), kPictureBytes);
+    expectSamePicture(taken, whole.get());
 }
 
 TEST_F(TexturePreloaderTest, FilesThatDoNotDecodeAreLeftToTheCacheAndItsLog) {

@@ -65,16 +65,31 @@ TEST_F(AdsSceneTest, TheAdManagerMovesIntoTheNewerModeScene) {
     EXPECT_TRUE(ZorvikAds::getInstance()->isRunning());
 }
 
-TEST_F(AdsSceneTest, TheLeftModesPicturesGoOnceTheTransitionLetsItGo) {
+// Whether the screen left is a mode scene, which lets go as it exits, or another one (the selection
+// screen), which the mode scene coming in lets go of once it is in.
+TEST_F(AdsSceneTest, TheLeftScreensPicturesGoOnceTheTransitionLetsItGo) {
     constexpr const char* kPicture = "Home/guide.png";
-    CountingModeScene* first = CountingModeScene::create();
-    first->addChild(engine::Sprite::create(kPicture));
-    runScene(sceneWith(first));
-    ASSERT_NE(engine::TextureCache::getInstance()->getTextureForKey(kPicture), nullptr);
-    Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(0.4f, sceneWith(CountingModeScene::create())));
-    step(1.f);
-    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(kPicture), nullptr);
+    struct Case {
+        const char* name;
+        engine::Node* (*makeLeftScreen)();
+    };
+    const Case cases[] = {
+        {"a mode scene", [] { return static_cast<engine::Node*>(CountingModeScene::create()); }},
+        {"another screen", [] { return static_cast<engine::Node*>(engine::Layer::create()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* left = c.makeLeftScreen();
+        left->addChild(engine::Sprite::create(kPicture));
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(left);
+        runScene(scene);
+        ASSERT_NE(engine::TextureCache::getInstance()->getTextureForKey(kPicture), nullptr);
+        Director::getInstance()->replaceScene(
+            engine::TransitionFade::create(0.4f, sceneWith(CountingModeScene::create())));
+        step(1.f);
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(kPicture), nullptr);
+    }
 }
 
 TEST_F(AdsSceneTest, EventsReachTheSceneOnlyWhileItIsOnStage) {

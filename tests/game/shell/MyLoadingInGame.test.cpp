@@ -132,6 +132,17 @@ TEST_F(MyLoadingInGameTest, EachModeKindLetsTheOtherKindsSheetsGo) {
     EXPECT_TRUE(cached(princess));
 }
 
+// The sheets do not come in beside the pictures of screens left behind: those no node shows go first.
+TEST_F(MyLoadingInGameTest, AModesHalfwayLetsGoOfPicturesNoNodeShows) {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    ASSERT_NE(cache->addImage("Home/home.png"), nullptr);
+    enterOverlay()->loadingNormal();
+    step(1.f);
+    EXPECT_EQ(cache->getTextureForKey("Home/home.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("Loading/loading_bg.png"), nullptr) << "the overlay still shows it";
+    EXPECT_NE(cache->getTextureForKey("Loading/plistEasy/NoEnDoll0.png"), nullptr);
+}
+
 TEST_F(MyLoadingInGameTest, LeavingBeforeHalfwayLoadsNoSheetAndStopsTheDecoding) {
     MyLoadingInGame* overlay = enterOverlay();
     overlay->loadingEasy();
