@@ -14,4 +14,6 @@ add_library(princess_deps INTERFACE)
 add_library(princess::deps ALIAS princess_deps)
 target_link_libraries(princess_deps INTERFACE
     PkgConfig::SDL2 PkgConfig::PNG PkgConfig::BOX2D PkgConfig::PUGIXML PkgConfig::RAPIDJSON
-    CURL::libcurl OpenSSL::Crypto ZLIB::ZLIB Threads::Threads)
+    OpenSSL::Crypto ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS})
+# libcurl is loaded on the first transfer (engine/network/CurlLibrary): only its header is needed here.
+target_include_directories(princess_deps INTERFACE ${CURL_INCLUDE_DIRS})

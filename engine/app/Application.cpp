@@ -79,7 +79,8 @@ bool Application::start() {
         warn("Application: the game started without a view (no display or GL driver)");
         return false;
     }
-    if (!options_.iconPath.empty())
+    // A headless window is never shown: its icon would only sit in memory.
+    if (!options_.iconPath.empty() && !options_.headless)
         view()->setIcon(options_.iconPath);
     if (options_.fullscreen)
         view()->setFullscreen(true);

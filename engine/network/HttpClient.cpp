@@ -1,7 +1,5 @@
 #include "engine/network/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -45,9 +43,7 @@ void HttpClient::destroyInstance() {
     slot = nullptr;
 }
 
-HttpClient::HttpClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     {
@@ -61,7 +57,6 @@ HttpClient::~HttpClient() {
         log("HttpClient: dropped %zu queued request(s) at shutdown", queue_.size());
     queue_.clear();
     dropped_.clear();
-    curl_global_cleanup();
 }
 
 void HttpClient::send(HttpRequest request) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/network/CurlLibrary.h"
+
 namespace engine {
 namespace {
 
@@ -28,8 +30,9 @@ std::string toHex(const unsigned char* bytes, unsigned length) {
 }
 
 struct HeaderList {
+    const CurlLibrary& curl;
     curl_slist* list = nullptr;
-    ~HeaderList() { curl_slist_free_all(list); }
+    ~HeaderList() { curl.slistFreeAll(list); }
 };
 
 }  // namespace
@@ -59,48 +62,49 @@ HttpTransfer::~HttpTransfer() {
 HttpResponse HttpTransfer::perform() {
     if (!request_.downloadPath.empty() && !openDownload())
         return std::move(response_);
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* api = CurlLibrary::get();
+    CURL* curl = api ? api->easyInit() : nullptr;
     if (!curl) {
         fail("cannot start a transfer");
         finishDownload(false);
         return std::move(response_);
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    HeaderList headers;
+    HeaderList headers{*api};
     for (const std::string& line : request_.headers)
-        headers.list = curl_slist_append(headers.list, line.c_str());
+        headers.list = api->slistAppend(headers.list, line.c_str());
 
-    curl_easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(request_.url));
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easySetopt(curl, CURLOPT_URL, request_.url.c_str());
+    api->easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    api->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(request_.url));
+    api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easySetopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    api->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     // Worker threads must not have curl touching signals.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    api->easySetopt(curl, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+    api->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
+    api->easySetopt(curl, CURLOPT_HTTPHEADER, headers.list);
+    api->easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    api->easySetopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::onData);
+    api->easySetopt(curl, CURLOPT_WRITEDATA, this);
+    api->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::onProgress);
+    api->easySetopt(curl, CURLOPT_XFERINFODATA, this);
+    api->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response_.statusCode);
-    curl_easy_cleanup(curl);
+    const CURLcode code = api->easyPerform(curl);
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &response_.statusCode);
+    api->easyCleanup(curl);
 
     if (overCap_ || code == CURLE_FILESIZE_EXCEEDED)
         fail("response larger than " + std::to_string(cap_) + " bytes");
     else if (cancel_.load())
         fail("cancelled");
     else if (code != CURLE_OK)
-        fail(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+        fail(errorBuffer[0] ? errorBuffer : api->easyStrerror(code));
     else if (response_.statusCode < 200 || response_.statusCode > 299)
         fail("HTTP status " + std::to_string(response_.statusCode));
     else

@@ -1,8 +1,10 @@
 #include "engine/network/HttpClient.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -21,6 +23,13 @@ namespace {
 
 // "hello world\n"
 constexpr const char* kHelloSha256 = "a948904f2f0f479b8f8197694b30184b0d2ed1c1cd2a1ec0fb85d299a192a447";
+
+bool httpLibraryLoaded() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (library)
+        dlclose(library);
+    return library != nullptr;
+}
 
 }  // namespace
 
@@ -231,4 +240,20 @@ TEST_F(HttpClientTest, OfflineEveryRequestFailsNextFrameWithoutReachingTheServer
     HttpClient::getInstance()->setOffline(false);
     EXPECT_TRUE(fetch(get(server_->url("hello.txt"))).succeeded);
     EXPECT_EQ(server_->requestsFor("hello.txt"), 1);
+}
+
+// In a fresh process: other tests here load the library on purpose.
+TEST(HttpClientLibrary, AGameThatStaysOfflineNeverLoadsIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            HttpClient* client = HttpClient::getInstance();
+            client->setOffline(true);
+            client->setTimeouts(5, 10);
+            HttpRequest request;
+            request.url = "http://127.0.0.1:9/never";
+            client->send(std::move(request));
+            std::_Exit(httpLibraryLoaded() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
