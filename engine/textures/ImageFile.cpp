@@ -138,12 +138,15 @@ bool ImageFile::readBytes(const std::string& path, uint64_t maxBytes, std::vecto
 std::optional<ImageFileHeader> ImageFile::readHeader(const std::string& path) {
     // Enough of a file's start to hold a PNG's or a plain JPEG's size.
     constexpr std::size_t kHeaderBytes = 4096;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff fileBytes = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    in.seekg(0);
     std::vector<uint8_t> bytes(kHeaderBytes);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     std::string error;
-    return ImageFileHeader::read(bytes, error);
+    // Only the file's start is at hand: its chunks need only fit the whole file.
+    return ImageFileHeader::read(bytes, static_cast<uint64_t>(std::max<std::streamoff>(fileBytes, 0)), error);
 }
 
 std::optional<RgbaImage> ImageFile::decode(std::span<const uint8_t> bytes,

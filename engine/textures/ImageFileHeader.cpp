@@ -29,26 +29,28 @@ uint16_t readBe16(const uint8_t* p) {
 
 // A chunk that claims more bytes than the file holds sends the decoder into a long, fruitless read
 // (seconds to minutes for a file of a few hundred bytes): every chunk must fit inside the file.
-bool chunksFitTheFile(std::span<const uint8_t> bytes) {
+// Every chunk the bytes at hand begin stays inside the file, `fileBytes` long (the bytes may be its start).
+bool chunksFitTheFile(std::span<const uint8_t> bytes, uint64_t fileBytes) {
     constexpr std::size_t kChunkFrameBytes = 12;  // length, type, CRC
     std::size_t at = kPngSignature.size();
     while (at + kChunkFrameBytes <= bytes.size()) {
         const uint64_t length = readBe32(bytes.data() + at);
-        if (length > kPngMaxChunkLength || at + kChunkFrameBytes + length > bytes.size())
+        if (length > kPngMaxChunkLength || at + kChunkFrameBytes + length > fileBytes)
             return false;
         if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0)
             return true;
         at += kChunkFrameBytes + length;
     }
-    return at == bytes.size();
+    return bytes.size() < fileBytes ? at <= fileBytes : at == bytes.size();
 }
 
-std::optional<ImageFileHeader> readPng(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<ImageFileHeader> readPng(std::span<const uint8_t> bytes, uint64_t fileBytes,
+                                       std::string& error) {
     if (bytes.size() < kPngHeaderBytes || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
         error = "PNG without its IHDR header";
         return std::nullopt;
     }
-    if (!chunksFitTheFile(bytes)) {
+    if (!chunksFitTheFile(bytes, fileBytes)) {
         error = "PNG chunk runs past the end of the file";
         return std::nullopt;
     }
@@ -123,9 +125,14 @@ bool endsWith(const std::string& text, const char* suffix) {
 }  // namespace
 
 std::optional<ImageFileHeader> ImageFileHeader::read(std::span<const uint8_t> bytes, std::string& error) {
+    return read(bytes, bytes.size(), error);
+}
+
+std::optional<ImageFileHeader> ImageFileHeader::read(std::span<const uint8_t> bytes, uint64_t fileBytes,
+                                                     std::string& error) {
     if (bytes.size() >= kPngSignature.size() &&
         std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()))
-        return readPng(bytes, error);
+        return readPng(bytes, fileBytes, error);
     if (bytes.size() >= 3 && bytes[0] == kJpegMarker && bytes[1] == kJpegStartOfImage &&
         bytes[2] == kJpegMarker)
         return readJpeg(bytes, error);

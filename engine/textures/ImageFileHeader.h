@@ -21,6 +21,9 @@ struct ImageFileHeader {
     // marker); nothing, with `error` set to one line, for anything else or a header cut short.
     [[nodiscard]] static std::optional<ImageFileHeader> read(std::span<const uint8_t> bytes,
                                                              std::string& error);
+    // The same from the first bytes of a file `fileBytes` long: its chunks need only fit the whole file.
+    [[nodiscard]] static std::optional<ImageFileHeader> read(std::span<const uint8_t> bytes,
+                                                             uint64_t fileBytes, std::string& error);
     // The format a file name claims: ".png" PNG, ".jpg" or ".jpeg" JPEG (any case); nothing otherwise.
     [[nodiscard]] static std::optional<Format> claimedBy(const std::string& fileName);
     [[nodiscard]] static const char* nameOf(Format format);

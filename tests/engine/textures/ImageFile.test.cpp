@@ -132,6 +132,21 @@ TEST_F(ImageFileTest, SizesOverTheLimitsAreRefusedFromTheHeaderAlone) {
     EXPECT_TRUE(ImageFile::load(png("small.png", 10, 10)));
 }
 
+// The header comes from the file's first few KiB: a chunk reaching past them (any large picture's)
+// still gives the size, a chunk reaching past the file's end nothing.
+TEST_F(ImageFileTest, AHeaderIsReadFromTheStartOfALargeFile) {
+    RgbaImage noisy{600, 400, std::vector<uint8_t>(std::size_t{600} * 400 * 4)};
+    for (std::size_t index = 0; index < noisy.pixels.size(); ++index)
+        noisy.pixels[index] = static_cast<uint8_t>((index * 2654435761u) >> 24);  // hardly compresses
+    const std::string path = writableDir() + "large.png";
+    ASSERT_TRUE(ImageFile::savePng(noisy, path));
+    const std::optional<ImageFileHeader> header = ImageFile::readHeader(path);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, 600u);
+    EXPECT_EQ(header->height, 400u);
+    EXPECT_FALSE(ImageFile::readHeader(copyAs(path, "cut.png", 5000)));
+}
+
 TEST_F(ImageFileTest, ARefusedPictureIsNamedOnceHoweverOftenItIsAskedFor) {
     const std::string bad = writeFile("bad.png", "not a picture");
     for (int i = 0; i < 3; ++i)
