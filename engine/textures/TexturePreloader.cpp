@@ -96,6 +96,13 @@ std::size_t rowBytes(const RgbaImage& image) {
     return static_cast<std::size_t>(image.width) * 4;
 }
 
+// Device memory a job's next step makes first: its texture (nothing yet when cut in bands), or a band.
+std::size_t bytesToMake(const Job& job) {
+    if (job.state == JobState::Decoded)
+        return Texture2D::bytesMadeForRows(job.picture.image->width, job.picture.image->height);
+    return job.texture ? job.texture->getBytesToMakeNext() : 0;
+}
+
 }  // namespace
 
 struct TexturePreloader::Shared {
@@ -232,9 +239,8 @@ bool TexturePreloader::Shared::uploadDecoded(std::unique_lock<std::mutex>& lock,
     for (const std::string& path : order) {
         Job& job = jobs.at(path);
         while (isUploadable(job.state)) {
-            const bool making = job.state == JobState::Decoded;
-            const double makeCost = mebibytes(job.picture.image->pixels.size()) * kMakeMsPerMiB;
-            if (spent > 0.0 && (spent >= budgetMs || (making && spent + makeCost > budgetMs)))
+            const double makeCost = mebibytes(bytesToMake(job)) * kMakeMsPerMiB;
+            if (spent > 0.0 && (spent >= budgetMs || spent + makeCost > budgetMs))
                 return true;
             spent += advance(lock, job, budgetMs - spent);
         }
@@ -248,17 +254,16 @@ double TexturePreloader::Shared::advance(std::unique_lock<std::mutex>& lock, Job
     const RgbaImage& image = *job.picture.image;
     const std::size_t bytes = image.pixels.size();
     lock.unlock();
-    double cost = 0.0;
+    double cost = mebibytes(bytesToMake(job)) * kMakeMsPerMiB;
     if (job.state == JobState::Decoded) {
         job.texture = Texture2D::createForRows(image, job.path, std::move(job.picture.opaque));
-        cost = mebibytes(bytes) * kMakeMsPerMiB;
     } else {
-        const double affordable = budgetMs / (mebibytes(rowBytes(image)) * kRowsMsPerMiB);
+        const double affordable = (budgetMs - cost) / (mebibytes(rowBytes(image)) * kRowsMsPerMiB);
         const int rows = static_cast<int>(std::min(affordable, static_cast<double>(image.height)));
         const int left = job.texture->getRowsToUpload();
         (void)job.texture->uploadRows(image, rows);
-        cost = mebibytes(rowBytes(image) * static_cast<std::size_t>(left - job.texture->getRowsToUpload())) *
-               kRowsMsPerMiB;
+        cost += mebibytes(rowBytes(image) * static_cast<std::size_t>(left - job.texture->getRowsToUpload())) *
+                kRowsMsPerMiB;
     }
     const bool whole = !job.texture || job.texture->getRowsToUpload() == 0;
     if (whole)
