@@ -814,7 +814,8 @@ void Renderer::sendBandedBatch(const Pass& pass, std::size_t first, std::size_t 
             float topV = std::numeric_limits<float>::max();
             for (std::size_t j = 0; j < corners.size(); ++j) {
                 const int index = pass.indices[command.firstIndex + k + static_cast<int>(j)];
-                corners[j] = pass.vertices[static_cast<std::size_t>(command.firstVertex + index)];
+                corners[j] = pass.vertices[static_cast<std::size_t>(command.firstVertex) +
+                                           static_cast<std::size_t>(index)];
                 topV = std::min(topV, corners[j].tex_coord.y);
             }
             const Texture2D::DeviceRows rows =

@@ -255,8 +255,7 @@ int SpriteSheetPacker::extentOf(const std::vector<Placement>& placements, bool a
     return extent;
 }
 
-bool SpriteSheetPacker::crossesBand(const std::vector<Placement>& placements) const {
-    const int textureWidth = extentOf(placements, true) + padding_;
+bool SpriteSheetPacker::crossesBand(const std::vector<Placement>& placements, int textureWidth) {
     return std::any_of(placements.begin(), placements.end(), [&](const Placement& placement) {
         return !engine::SheetBands::inOneBand(textureWidth, placement.y - 1, placement.y + placement.height);
     });
@@ -265,11 +264,10 @@ bool SpriteSheetPacker::crossesBand(const std::vector<Placement>& placements) co
 std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::placeInBands(
     int width, const Strategy& strategy) const {
     std::optional<std::vector<Placement>> placements = placeAll(width, maxSide_, strategy);
-    if (!placements || !crossesBand(*placements))
+    if (!placements || !crossesBand(*placements, extentOf(*placements, true) + padding_))
         return placements;
     placements = placeAll(width, maxSide_, strategy, engine::SheetBands::rowsPerBand(width));
-    // The texture may come out narrower than `width`, and its bands taller, so its seams move.
-    if (placements && crossesBand(*placements))
+    if (placements && crossesBand(*placements, width))
         return std::nullopt;
     return placements;
 }
@@ -290,7 +288,11 @@ std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::pack() const {
             std::optional<std::vector<Placement>> placements = placeInBands(width, strategy);
             if (!placements)
                 continue;
-            const int usedWidth = extentOf(*placements, true) + padding_;
+            int usedWidth = extentOf(*placements, true) + padding_;
+            // Narrower, its bands would be taller and their seams elsewhere: it keeps the width it was
+            // placed in.
+            if (crossesBand(*placements, usedWidth))
+                usedWidth = width;
             const int usedHeight = extentOf(*placements, false) + padding_;
             if (best && static_cast<long>(usedWidth) * usedHeight >=
                             static_cast<long>(best->texture.width) * best->texture.height)

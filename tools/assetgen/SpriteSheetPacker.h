@@ -88,15 +88,15 @@ private:
     [[nodiscard]] std::optional<std::vector<Placement>> placeAll(int width, int height,
                                                                  const Strategy& strategy,
                                                                  int bandRows = 0) const;
-    // The placements at `width`, placed again within the bands the sheet's loader cuts when some
-    // frame would cross one; nothing when they cannot keep out of the seams.
+    // The placements at `width`, placed again within the bands a texture `width` wide is cut into when
+    // some frame would cross one; nothing when they cannot keep out of the seams.
     [[nodiscard]] std::optional<std::vector<Placement>> placeInBands(int width,
                                                                      const Strategy& strategy) const;
     [[nodiscard]] std::vector<MaxRects::Rect> bandAreas(int innerWidth, int innerHeight, int bandRows) const;
     [[nodiscard]] static int extentOf(const std::vector<Placement>& placements, bool across);
-    // Whether a frame, or the ring of pixels filtering reads round it, crosses a band of the texture
-    // the placements make.
-    [[nodiscard]] bool crossesBand(const std::vector<Placement>& placements) const;
+    // Whether a frame, or the ring of pixels filtering reads round it, crosses a band of a texture
+    // `textureWidth` wide.
+    [[nodiscard]] static bool crossesBand(const std::vector<Placement>& placements, int textureWidth);
     [[nodiscard]] std::string plistFor(const Sheet& sheet, const std::string& textureFileName) const;
 
     int padding_;
