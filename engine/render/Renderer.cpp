@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -772,17 +773,21 @@ void Renderer::submitBatch(const Pass& pass, std::size_t first, std::size_t last
     }
     const Command& head = pass.commands[first];
     SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
-    SDL_Texture* texture = head.texture ? head.texture->getSdlTexture() : nullptr;
-    if (sdl && head.texture && !texture)
+    if (sdl && head.texture && !head.texture->hasPixels())
         return;  // a size-only texture has no pixels to show
     if (sdl)
         applyClip(pass, head.clip);
+    batchVertices_.clear();
+    batchIndices_.clear();
+    if (head.texture && head.texture->isCutInBands()) {
+        sendBandedBatch(pass, first, last);
+        return;
+    }
+    SDL_Texture* texture = head.texture ? head.texture->getSdlTexture() : nullptr;
     if (texture)
         SDL_SetTextureBlendMode(texture, toSdl(head.blend, fillShortcuts_));
     else if (sdl)
         SDL_SetRenderDrawBlendMode(sdl, toSdl(head.blend, fillShortcuts_));
-    batchVertices_.clear();
-    batchIndices_.clear();
     for (std::size_t i = first; i < last; ++i) {
         const Command& command = pass.commands[i];
         const int base = static_cast<int>(batchVertices_.size());
@@ -792,6 +797,45 @@ void Renderer::submitBatch(const Pass& pass, std::size_t first, std::size_t last
             batchIndices_.push_back(base + pass.indices[command.firstIndex + k]);
     }
     sendQueuedGeometry(texture);
+}
+
+// Each triangle samples the band holding the rows it shows (a sheet's frames never cross one), its rows
+// mapped into that band; consecutive triangles of one band go in one call.
+void Renderer::sendBandedBatch(const Pass& pass, std::size_t first, std::size_t last) {
+    const Command& head = pass.commands[first];
+    const Texture2D& picture = *head.texture;
+    const SDL_BlendMode blend = toSdl(head.blend, fillShortcuts_);
+    const auto height = static_cast<double>(picture.getPixelsHeight());
+    SDL_Texture* sending = nullptr;
+    for (std::size_t i = first; i < last; ++i) {
+        const Command& command = pass.commands[i];
+        for (int k = 0; k + 2 < command.indexCount; k += 3) {
+            std::array<SDL_Vertex, 3> corners{};
+            float topV = std::numeric_limits<float>::max();
+            for (std::size_t j = 0; j < corners.size(); ++j) {
+                const int index = pass.indices[command.firstIndex + k + static_cast<int>(j)];
+                corners[j] = pass.vertices[static_cast<std::size_t>(command.firstVertex) +
+                                           static_cast<std::size_t>(index)];
+                topV = std::min(topV, corners[j].tex_coord.y);
+            }
+            const Texture2D::DeviceRows rows =
+                picture.getDeviceRows(static_cast<int>(std::floor(static_cast<double>(topV) * height)));
+            if (!rows.texture)
+                continue;  // its rows are not up yet
+            if (rows.texture != sending) {
+                sendQueuedGeometry(sending);
+                sending = rows.texture;
+                SDL_SetTextureBlendMode(sending, blend);
+            }
+            for (SDL_Vertex& corner : corners) {
+                corner.tex_coord.y = static_cast<float>(
+                    (static_cast<double>(corner.tex_coord.y) * height - rows.top) / rows.rows);
+                batchIndices_.push_back(static_cast<int>(batchVertices_.size()));
+                batchVertices_.push_back(corner);
+            }
+        }
+    }
+    sendQueuedGeometry(sending);
 }
 
 void Renderer::sendQueuedGeometry(SDL_Texture* texture) {

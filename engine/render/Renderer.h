@@ -134,6 +134,7 @@ private:
     [[nodiscard]] Pass& currentPass();
     void submit(Pass& pass);
     void submitBatch(const Pass& pass, std::size_t first, std::size_t last);
+    void sendBandedBatch(const Pass& pass, std::size_t first, std::size_t last);
     void sendQueuedGeometry(SDL_Texture* texture);
     // The software path: commands become rasteriser commands, drawn at the end of the pass.
     void queueRaster(const Pass& pass, std::size_t first, std::size_t last);

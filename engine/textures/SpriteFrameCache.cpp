@@ -93,14 +93,19 @@ std::optional<SpriteFrameGeometry> readGeometry(const FlatDict& values) {
     return geometry;
 }
 
+// The part of the texture a frame covers (a rotated one lies turned a quarter).
+Rect frameArea(const SpriteFrameGeometry& geometry) {
+    const Rect& r = geometry.rect;
+    return geometry.rotated ? Rect(r.origin.x, r.origin.y, r.size.height, r.size.width) : r;
+}
+
 // The part of the texture a frame covers must lie inside it.
 bool fitsTexture(const SpriteFrameGeometry& geometry, const Texture2D& texture) {
-    const Rect& r = geometry.rect;
-    const float width = geometry.rotated ? r.size.height : r.size.width;
-    const float height = geometry.rotated ? r.size.width : r.size.height;
-    return r.origin.x >= 0.f && r.origin.y >= 0.f && width >= 0.f && height >= 0.f &&
-           r.origin.x + width <= static_cast<float>(texture.getPixelsWidth()) &&
-           r.origin.y + height <= static_cast<float>(texture.getPixelsHeight());
+    const Rect area = frameArea(geometry);
+    return area.origin.x >= 0.f && area.origin.y >= 0.f && area.size.width >= 0.f &&
+           area.size.height >= 0.f &&
+           area.origin.x + area.size.width <= static_cast<float>(texture.getPixelsWidth()) &&
+           area.origin.y + area.size.height <= static_cast<float>(texture.getPixelsHeight());
 }
 
 std::string folderOf(const std::string& path) {
@@ -165,6 +170,10 @@ std::vector<std::string> SpriteFrameCache::addFrames(const pugi::xml_node& frame
             log("sprite frames: skipping bad frame '%s' in '%s'", name.c_str(), plistFile.c_str());
             continue;
         }
+        if (!texture->showsInOneBand(frameArea(*geometry)))
+            log("sprite frames: frame '%s' in '%s' crosses a band of its texture; it shows that band's rows "
+                "only",
+                name.c_str(), plistFile.c_str());
         addSpriteFrame(SpriteFrame::create(texture, *geometry), name);
         names.push_back(name);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/formats/SheetBands.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/textures/ImageFile.h"
@@ -190,6 +191,10 @@ bool Texture2D::init(int width, int height, const std::string& path) {
     adoptSize(width, height, path);
     if (!takesRowsInBands())
         return true;
+    if (cutsInBands(width_, height_)) {
+        cutIntoBands();
+        return true;
+    }
     SDL_Texture* texture = createStaticTexture(currentSdlRenderer(), width_, height_);
     if (!texture) {
         logCannotUpload();
@@ -208,18 +213,18 @@ int Texture2D::uploadRows(const RgbaImage& image, int rowCount) {
     if (getRowsToUpload() == 0)
         return 0;
     // A device closed meanwhile left it size-only, as it left every texture: nothing more goes up.
-    if (!sdlTexture_ || image.width != width_ || image.height != height_) {
+    if (!hasPixels() || image.width != width_ || image.height != height_) {
         rowsUploaded_ = height_;
         return 0;
     }
     return uploadBand(image.pixels.data() + pixelBytes(width_, rowsUploaded_),
-                      std::clamp(rowCount, 1, getRowsToUpload()));
+                      std::clamp(rowCount, 1, rowsLeftInTarget()));
 }
 
 int Texture2D::uploadStrip(const RgbaImage& strip) {
     if (getRowsToUpload() == 0)
         return 0;
-    if (!sdlTexture_) {  // a device closed meanwhile, as in uploadRows
+    if (!hasPixels()) {  // a device closed meanwhile, as in uploadRows
         rowsUploaded_ = height_;
         return 0;
     }
@@ -234,16 +239,80 @@ int Texture2D::uploadStrip(const RgbaImage& strip) {
 }
 
 int Texture2D::uploadBand(const uint8_t* pixels, int rows) {
-    const SDL_Rect band{0, rowsUploaded_, width_, rows};
-    rowsUploaded_ += rows;
-    if (SDL_UpdateTexture(sdlTexture_, &band, pixels, width_ * 4) != 0) {
-        logCannotUpload();
-        releaseDevicePixels();
-        rowsUploaded_ = height_;
-        return 0;
+    while (rows > 0) {
+        const DeviceRows target = deviceRowsForUpload();
+        const int count = std::min(rows, rowsLeftInTarget());
+        const SDL_Rect area{0, rowsUploaded_ - target.top, width_, count};
+        if (!target.texture || SDL_UpdateTexture(target.texture, &area, pixels, width_ * 4) != 0) {
+            failUpload();
+            return 0;
+        }
+        rowsUploaded_ += count;
+        rows -= count;
+        pixels += pixelBytes(width_, count);
     }
     notePixelsChanged();
     return getRowsToUpload();
+}
+
+void Texture2D::failUpload() {
+    logCannotUpload();
+    releaseDevicePixels();
+    rowsUploaded_ = height_;
+}
+
+bool Texture2D::cutsInBands(int width, int height) {
+    return SheetBands::bandCount(width, height) > 1 && takesRowsInBands();
+}
+
+void Texture2D::cutIntoBands() {
+    bands_.assign(static_cast<std::size_t>(SheetBands::bandCount(width_, height_)), nullptr);
+    rowsUploaded_ = 0;
+    noteDevicePixels();
+}
+
+Texture2D::DeviceRows Texture2D::getDeviceRows(int firstRow) const {
+    if (bands_.empty())
+        return {sdlTexture_, 0, height_};
+    const int rowsPerBand = SheetBands::rowsPerBand(width_);
+    const int band =
+        std::clamp(SheetBands::bandOf(width_, std::max(firstRow, 0)), 0, static_cast<int>(bands_.size()) - 1);
+    const int top = band * rowsPerBand;
+    return {bands_[static_cast<std::size_t>(band)], top, std::min(rowsPerBand, height_ - top)};
+}
+
+bool Texture2D::showsInOneBand(const Rect& pixelRect) const {
+    return bands_.empty() ||
+           SheetBands::inOneBand(width_, static_cast<int>(std::floor(pixelRect.getMinY())) - 1,
+                                 std::min(static_cast<int>(std::ceil(pixelRect.getMaxY())), height_ - 1));
+}
+
+Texture2D::DeviceRows Texture2D::deviceRowsForUpload() {
+    DeviceRows target = getDeviceRows(rowsUploaded_);
+    if (target.texture || bands_.empty())
+        return target;
+    target.texture = createStaticTexture(currentSdlRenderer(), width_, target.rows);
+    if (target.texture) {
+        SDL_SetTextureScaleMode(target.texture, SDL_ScaleModeLinear);
+        bands_[static_cast<std::size_t>(SheetBands::bandOf(width_, rowsUploaded_))] = target.texture;
+    }
+    return target;
+}
+
+int Texture2D::rowsLeftInTarget() const {
+    const DeviceRows target = getDeviceRows(rowsUploaded_);
+    return target.top + target.rows - rowsUploaded_;
+}
+
+std::size_t Texture2D::getBytesToMakeNext() const {
+    if (bands_.empty() || getRowsToUpload() == 0)
+        return 0;
+    const DeviceRows target = getDeviceRows(rowsUploaded_);
+    return target.texture ? 0 : pixelBytes(width_, target.rows);
+}
+
+std::size_t Texture2D::bytesMadeForRows(int width, int height) {
+    return cutsInBands(width, height) ? 0 : pixelBytes(width, height);
 }
 
 void Texture2D::logCannotUpload() const {
@@ -267,6 +336,11 @@ bool Texture2D::initWithPixels(const RgbaImage& image, const std::string& path, 
     }
     // Only a picture whose spans were found ahead (preloaded) leaves its rows for later.
     const bool inRows = opaque != nullptr;
+    if (inRows && cutsInBands(width_, height_)) {
+        cutIntoBands();
+        opaque_ = std::move(*opaque);
+        return true;
+    }
     SDL_Texture* texture =
         inRows ? createStaticTexture(renderer, width_, height_) : uploadPixels(renderer, image);
     if (!texture) {
@@ -353,6 +427,11 @@ void Texture2D::releaseDevicePixels() {
     if (sdlTexture_)
         SDL_DestroyTexture(sdlTexture_);
     sdlTexture_ = nullptr;
+    for (SDL_Texture* band : bands_) {
+        if (band)
+            SDL_DestroyTexture(band);
+    }
+    bands_.clear();
     canvas_.reset();
     liveDeviceTextures().erase(this);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -58,12 +59,27 @@ public:
     [[nodiscard]] const std::string& getFileName() const { return fileName_; }
     // Renames it for dumps (the texture cache sets the name the game asked for).
     void setFileName(const std::string& name) { fileName_ = name; }
-    // The SDL texture, or null for a size-only texture.
+    // The SDL texture, or null for a size-only texture and one cut in bands.
     [[nodiscard]] SDL_Texture* getSdlTexture() const { return sdlTexture_; }
+    // Rows of the picture in one device texture, from `top` on.
+    struct DeviceRows {
+        SDL_Texture* texture = nullptr;
+        int top = 0;
+        int rows = 0;
+    };
+    // The device texture to sample rows from `firstRow` on: the whole picture, or, for one cut in bands
+    // (SheetBands), the band holding that row (null until its rows go up). No texture when size-only.
+    [[nodiscard]] DeviceRows getDeviceRows(int firstRow) const;
+    // True when its pixels live in bands of rows, each its own device texture: a large picture whose
+    // rows go up later (createForRows, createForStrips) on GL.
+    [[nodiscard]] bool isCutInBands() const { return !bands_.empty(); }
+    // Whether a quad showing `pixelRect` (pixels, y down), with the ring linear filtering reads round it,
+    // samples one device texture; always when not cut in bands.
+    [[nodiscard]] bool showsInOneBand(const Rect& pixelRect) const;
     // The software renderer's pixels, or null elsewhere and for a size-only texture.
     [[nodiscard]] SoftwareCanvas* getSoftwareCanvas() const { return canvas_.get(); }
     // False for a size-only texture: it has no pixels to show.
-    [[nodiscard]] bool hasPixels() const { return sdlTexture_ || canvas_; }
+    [[nodiscard]] bool hasPixels() const { return sdlTexture_ || canvas_ || !bands_.empty(); }
     // True when made by createRenderTarget.
     [[nodiscard]] bool isRenderTarget() const { return renderTarget_; }
     // True when a quad showing `pixelRect` (pixels, y down) samples only fully opaque pixels: the
@@ -83,6 +99,11 @@ public:
     void setOpaqueSpans(OpaqueSpans opaque) { opaque_ = std::move(opaque); }
     // Rows createForRows left for uploadRows; 0 once the picture is whole.
     [[nodiscard]] int getRowsToUpload() const { return height_ - rowsUploaded_; }
+    // Device bytes the next uploadRows makes before it copies rows (a band not made yet), 0 for none;
+    // a band is made when its first row goes up, and uploadRows goes no further than one band.
+    [[nodiscard]] std::size_t getBytesToMakeNext() const;
+    // Device bytes createForRows makes at once for a picture of this size (none when it is cut in bands).
+    [[nodiscard]] static std::size_t bytesMadeForRows(int width, int height);
 
     // Frees the device side of every texture (the renderer is going away); they all become size-only.
     static void releaseAllDeviceTextures();
@@ -111,6 +132,15 @@ private:
     void adoptSize(int width, int height, const std::string& path);
     // Uploads `rows` rows from `pixels` at the first row not yet up.
     int uploadBand(const uint8_t* pixels, int rows);
+    // Whether a texture with rows to come is cut in bands: a GL one of more than one band.
+    [[nodiscard]] static bool cutsInBands(int width, int height);
+    // Prepares the bands of a picture whose rows go up later; each is made with its first row.
+    void cutIntoBands();
+    // The device rows the next row not yet up goes to, its band made if need be (null on failure).
+    DeviceRows deviceRowsForUpload();
+    // Rows left to go up into the device texture the next row goes to.
+    [[nodiscard]] int rowsLeftInTarget() const;
+    void failUpload();
     void logCannotUpload() const;
     void adoptSdlTexture(SDL_Texture* texture);
     void adoptCanvas(std::unique_ptr<SoftwareCanvas> canvas);
@@ -125,6 +155,8 @@ private:
     std::unique_ptr<SoftwareCanvas> canvas_;
     bool renderTarget_ = false;
     int rowsUploaded_ = 0;
+    // One device texture per band when cut in bands (null until made), top to bottom; else empty.
+    std::vector<SDL_Texture*> bands_;
     OpaqueSpans opaque_;
 };
 

@@ -75,16 +75,6 @@ bool isUploadable(const Job& job) {
     return job.state == JobState::Decoded || job.state == JobState::Uploading;
 }
 
-// The next step makes the texture, which costs as its whole picture does.
-bool makesTexture(const Job& job) {
-    return job.inStrips ? !job.texture : job.state == JobState::Decoded;
-}
-
-std::size_t pictureBytes(const Job& job) {
-    return job.inStrips ? static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height) * 4
-                        : job.picture.image->pixels.size();
-}
-
 // SDL_image sets its decoders up on first use, unguarded: do it once here, before any worker decodes.
 void prepareDecoders() {
     static const bool prepared = [] {
@@ -123,6 +113,15 @@ double mebibytes(std::size_t bytes) {
 
 std::size_t rowBytes(const RgbaImage& image) {
     return static_cast<std::size_t>(image.width) * 4;
+}
+
+// Device memory a job's next step makes first: its texture (nothing yet when cut in bands), or a band.
+std::size_t bytesToMake(const Job& job) {
+    if (job.inStrips && !job.texture)
+        return Texture2D::bytesMadeForRows(job.width, job.height);
+    if (!job.inStrips && job.state == JobState::Decoded)
+        return Texture2D::bytesMadeForRows(job.picture.image->width, job.picture.image->height);
+    return job.texture ? job.texture->getBytesToMakeNext() : 0;
 }
 
 }  // namespace
@@ -299,9 +298,8 @@ bool TexturePreloader::Shared::uploadDecoded(std::unique_lock<std::mutex>& lock,
         if (job.state == JobState::Failed)
             job.texture.reset();  // a picture that broke in its strips
         while (isUploadable(job)) {
-            const bool making = makesTexture(job);
-            const double makeCost = mebibytes(pictureBytes(job)) * kMakeMsPerMiB;
-            if (spent > 0.0 && (spent >= budgetMs || (making && spent + makeCost > budgetMs)))
+            const double makeCost = mebibytes(bytesToMake(job)) * kMakeMsPerMiB;
+            if (spent > 0.0 && (spent >= budgetMs || spent + makeCost > budgetMs))
                 return true;
             spent += advance(lock, job, budgetMs - spent);
         }
@@ -323,14 +321,14 @@ double TexturePreloader::Shared::advanceStrips(std::unique_lock<std::mutex>& loc
         lock.unlock();
         RefPtr<Texture2D> texture(Texture2D::createForStrips(width, height, job.path));
         lock.lock();
+        cost = mebibytes(bytesToMake(job)) * kMakeMsPerMiB;
         job.texture = std::move(texture);
-        cost = mebibytes(pictureBytes(job)) * kMakeMsPerMiB;
     } else if (!job.strips.empty()) {
         RgbaImage strip = std::move(job.strips.front());
         job.strips.pop_front();
+        cost = mebibytes(bytesToMake(job)) * kMakeMsPerMiB + mebibytes(strip.pixels.size()) * kRowsMsPerMiB;
         lock.unlock();
         (void)job.texture->uploadStrip(strip);
-        cost = mebibytes(strip.pixels.size()) * kRowsMsPerMiB;
         const std::size_t bytes = strip.pixels.size();
         strip = RgbaImage{};
         lock.lock();
@@ -349,17 +347,16 @@ double TexturePreloader::Shared::advanceRows(std::unique_lock<std::mutex>& lock,
     const RgbaImage& image = *job.picture.image;
     const std::size_t bytes = image.pixels.size();
     lock.unlock();
-    double cost = 0.0;
+    double cost = mebibytes(bytesToMake(job)) * kMakeMsPerMiB;
     if (job.state == JobState::Decoded) {
         job.texture = Texture2D::createForRows(image, job.path, std::move(job.picture.opaque));
-        cost = mebibytes(bytes) * kMakeMsPerMiB;
     } else {
-        const double affordable = budgetMs / (mebibytes(rowBytes(image)) * kRowsMsPerMiB);
+        const double affordable = (budgetMs - cost) / (mebibytes(rowBytes(image)) * kRowsMsPerMiB);
         const int rows = static_cast<int>(std::min(affordable, static_cast<double>(image.height)));
         const int left = job.texture->getRowsToUpload();
         (void)job.texture->uploadRows(image, rows);
-        cost = mebibytes(rowBytes(image) * static_cast<std::size_t>(left - job.texture->getRowsToUpload())) *
-               kRowsMsPerMiB;
+        cost += mebibytes(rowBytes(image) * static_cast<std::size_t>(left - job.texture->getRowsToUpload())) *
+                kRowsMsPerMiB;
     }
     const bool whole = !job.texture || job.texture->getRowsToUpload() == 0;
     if (whole)

@@ -8,6 +8,7 @@
 
 #include "OutputFolder.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/formats/SheetBands.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
@@ -108,6 +109,27 @@ TEST(SpriteSheetPacker, FramesStayApartInsideATextureTheirAreaNearlyFills) {
             EXPECT_TRUE(isClear(texture, x, p.y - 1) && isClear(texture, x, p.y + p.height)) << x;
         for (int y = p.y - 1; y <= p.y + p.height; ++y)
             EXPECT_TRUE(isClear(texture, p.x - 1, y) && isClear(texture, p.x + p.width, y)) << y;
+    }
+}
+
+// A sheet the loader cuts into bands of rows has every frame, and the ring filtering reads round it,
+// inside one band, and costs little more area for it.
+TEST(SpriteSheetPacker, NoFrameOfASheetCutInBandsCrossesABand) {
+    SpriteSheetPacker packer(kPadding, 4096);
+    int area = 0;
+    for (int i = 0; i < 28; ++i) {
+        const int width = 300 + (i * 137) % 300, height = 250 + (i * 211) % 450;
+        packer.add("f" + std::to_string(i), pictureWithBlock(width, height, 0, 0, width, height));
+        area += (width + kPadding) * (height + kPadding);
+    }
+    const std::optional<SpriteSheetPacker::Sheet> sheet = packer.pack();
+    ASSERT_TRUE(sheet);
+    const int width = sheet->texture.width;
+    ASSERT_GT(engine::SheetBands::bandCount(width, sheet->texture.height), 1) << "large enough for bands";
+    EXPECT_LT(sheet->texture.width * sheet->texture.height, area * 5 / 4);
+    for (const SpriteSheetPacker::Placement& p : sheet->frames) {
+        SCOPED_TRACE(p.name);
+        EXPECT_TRUE(engine::SheetBands::inOneBand(width, p.y - 1, p.y + p.height)) << p.y << "+" << p.height;
     }
 }
 

@@ -18,6 +18,10 @@ bool contains(const MaxRects::Rect& outer, const MaxRects::Rect& inner) {
 
 MaxRects::MaxRects(int width, int height) : free_{{0, 0, width, height}} {}
 
+MaxRects::MaxRects(std::vector<Rect> free) : free_(std::move(free)) {
+    dropContained();
+}
+
 std::optional<MaxRects::Fit> MaxRects::bestFit(int width, int height) const {
     std::optional<Fit> best;
     for (const Rect& space : free_) {

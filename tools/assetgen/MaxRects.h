@@ -25,6 +25,8 @@ public:
     };
 
     MaxRects(int width, int height);
+    // An area made of the given free rectangles (they may touch or overlap): nothing goes outside one.
+    explicit MaxRects(std::vector<Rect> free);
 
     // Where a `width` × `height` rectangle would go; nothing when it fits nowhere.
     [[nodiscard]] std::optional<Fit> bestFit(int width, int height) const;

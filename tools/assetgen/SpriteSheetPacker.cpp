@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "MaxRects.h"
 #include "PlistWriter.h"
 #include "PngWriter.h"
 #include "engine/base/Log.h"
+#include "engine/formats/SheetBands.h"
 
 namespace assetgen {
 namespace {
@@ -135,7 +135,8 @@ void SpriteSheetPacker::add(const std::string& name, engine::RgbaImage image) {
 }
 
 std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::skylineSpots(int width, int height,
-                                                                                    int heuristic) const {
+                                                                                    int heuristic,
+                                                                                    int bandRows) const {
     std::vector<stbrp_rect> rects;
     for (const auto& [name, frame] : frames_) {
         stbrp_rect rect{};
@@ -144,22 +145,50 @@ std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::skylineSp
         rect.h = frame.kept.height + padding_;
         rects.push_back(rect);
     }
-    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
-    stbrp_context context;
-    stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
-    stbrp_setup_heuristic(&context, heuristic);
-    if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())))
-        return std::nullopt;
-    // stb keeps the input order in the array, so rect i still belongs to the i-th frame by name.
-    std::vector<Spot> spots;
-    spots.reserve(rects.size());
-    for (const stbrp_rect& rect : rects)
-        spots.push_back({rect.x, rect.y});
-    return spots;
+    // Band after band, each taking what it can of the frames left.
+    const std::vector<MaxRects::Rect> areas = bandRows > 0
+                                                  ? bandAreas(width, height, bandRows)
+                                                  : std::vector<MaxRects::Rect>{{0, 0, width, height}};
+    std::vector<Spot> spots(rects.size());
+    std::vector<stbrp_rect> left = rects;
+    for (const MaxRects::Rect& area : areas) {
+        std::vector<stbrp_node> nodes(static_cast<std::size_t>(area.width));
+        stbrp_context context;
+        stbrp_init_target(&context, area.width, area.height, nodes.data(), static_cast<int>(nodes.size()));
+        stbrp_setup_heuristic(&context, heuristic);
+        const bool all = stbrp_pack_rects(&context, left.data(), static_cast<int>(left.size())) != 0;
+        // stb keeps the input order in the array, and each rect its id: the frame's place by name.
+        std::vector<stbrp_rect> unpacked;
+        for (const stbrp_rect& rect : left) {
+            if (rect.was_packed)
+                spots[static_cast<std::size_t>(rect.id)] = {rect.x, rect.y + area.y};
+            else
+                unpacked.push_back(rect);
+        }
+        left = std::move(unpacked);
+        if (all)
+            return spots;
+    }
+    return std::nullopt;
+}
+
+std::vector<MaxRects::Rect> SpriteSheetPacker::bandAreas(int innerWidth, int innerHeight,
+                                                         int bandRows) const {
+    // A frame placed at inner row y shows texture rows y + padding on; the ring above it, one row
+    // higher, starts its band, and the ring below its padded bottom ends it.
+    std::vector<MaxRects::Rect> areas;
+    for (int top = 0; top < innerHeight + padding_; top += bandRows) {
+        const int first = top == 0 ? 0 : top - padding_ + 1;
+        const int end = std::min(top + bandRows - 1, innerHeight);
+        if (end > first)
+            areas.push_back({0, first, innerWidth, end - first});
+    }
+    return areas;
 }
 
 std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::maxRectsSpots(int width, int height,
-                                                                                     int order) const {
+                                                                                     int order,
+                                                                                     int bandRows) const {
     std::vector<std::pair<int, int>> sizes;
     for (const auto& [name, frame] : frames_)
         sizes.emplace_back(frame.kept.width + padding_, frame.kept.height + padding_);
@@ -171,7 +200,7 @@ std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::maxRectsS
         return order == kTallestFirst ? std::make_pair(h, w) : std::make_pair(w * h, h);
     };
     std::stable_sort(left.begin(), left.end(), [&](std::size_t a, std::size_t b) { return key(a) > key(b); });
-    MaxRects area(width, height);
+    MaxRects area = bandRows > 0 ? MaxRects(bandAreas(width, height, bandRows)) : MaxRects(width, height);
     std::vector<Spot> spots(sizes.size());
     while (!left.empty()) {
         // In order, or, for the snuggest rule, whichever frame left fits best wherever it fits.
@@ -194,16 +223,17 @@ std::optional<std::vector<SpriteSheetPacker::Spot>> SpriteSheetPacker::maxRectsS
     return spots;
 }
 
-std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::placeAll(
-    int width, int height, const Strategy& strategy) const {
+std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::placeAll(int width, int height,
+                                                                                     const Strategy& strategy,
+                                                                                     int bandRows) const {
     // Each frame carries its padding on the right and below; the texture's first rows and columns give
     // the frames on the top and left edges theirs.
     const int innerWidth = width - padding_, innerHeight = height - padding_;
     if (innerWidth <= 0 || innerHeight <= 0)
         return std::nullopt;
     const std::optional<std::vector<Spot>> spots =
-        strategy.skyline ? skylineSpots(innerWidth, innerHeight, strategy.rule)
-                         : maxRectsSpots(innerWidth, innerHeight, strategy.rule);
+        strategy.skyline ? skylineSpots(innerWidth, innerHeight, strategy.rule, bandRows)
+                         : maxRectsSpots(innerWidth, innerHeight, strategy.rule, bandRows);
     if (!spots)
         return std::nullopt;
     std::vector<Placement> placements;
@@ -225,6 +255,23 @@ int SpriteSheetPacker::extentOf(const std::vector<Placement>& placements, bool a
     return extent;
 }
 
+bool SpriteSheetPacker::crossesBand(const std::vector<Placement>& placements, int textureWidth) {
+    return std::any_of(placements.begin(), placements.end(), [&](const Placement& placement) {
+        return !engine::SheetBands::inOneBand(textureWidth, placement.y - 1, placement.y + placement.height);
+    });
+}
+
+std::optional<std::vector<SpriteSheetPacker::Placement>> SpriteSheetPacker::placeInBands(
+    int width, const Strategy& strategy) const {
+    std::optional<std::vector<Placement>> placements = placeAll(width, maxSide_, strategy);
+    if (!placements || !crossesBand(*placements, extentOf(*placements, true) + padding_))
+        return placements;
+    placements = placeAll(width, maxSide_, strategy, engine::SheetBands::rowsPerBand(width));
+    if (placements && crossesBand(*placements, width))
+        return std::nullopt;
+    return placements;
+}
+
 std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::pack() const {
     if (frames_.empty()) {
         engine::log("assetgen: a sprite sheet without frames");
@@ -238,10 +285,14 @@ std::optional<SpriteSheetPacker::Sheet> SpriteSheetPacker::pack() const {
     std::optional<Sheet> best;
     for (int width = widest + 2 * padding_; width <= maxSide_; width += kWidthStep) {
         for (const Strategy& strategy : kStrategies) {
-            std::optional<std::vector<Placement>> placements = placeAll(width, maxSide_, strategy);
+            std::optional<std::vector<Placement>> placements = placeInBands(width, strategy);
             if (!placements)
                 continue;
-            const int usedWidth = extentOf(*placements, true) + padding_;
+            int usedWidth = extentOf(*placements, true) + padding_;
+            // Narrower, its bands would be taller and their seams elsewhere: it keeps the width it was
+            // placed in.
+            if (crossesBand(*placements, usedWidth))
+                usedWidth = width;
             const int usedHeight = extentOf(*placements, false) + padding_;
             if (best && static_cast<long>(usedWidth) * usedHeight >=
                             static_cast<long>(best->texture.width) * best->texture.height)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MaxRects.h"
 #include "OutputFolder.h"
 #include "engine/formats/EncipheredImage.h"
 
@@ -17,7 +18,8 @@ enum class SheetTexture { Png, Enciphered };
 enum class Trimming { ClearBorders, None };
 
 // Packs named frames into one texture and writes it with its property list in the common sprite-sheet
-// layout (format 2, trimmed and unrotated frames), listed in name order.
+// layout (format 2, trimmed and unrotated frames), listed in name order. A texture the loader cuts into
+// bands of rows (engine::SheetBands) has no frame crossing a band.
 class SpriteSheetPacker {
 public:
     // One frame's place in the packed texture, in pixels from the top-left corner, and the part of the
@@ -78,11 +80,23 @@ private:
         int x = 0;
         int y = 0;
     };
-    [[nodiscard]] std::optional<std::vector<Spot>> skylineSpots(int width, int height, int heuristic) const;
-    [[nodiscard]] std::optional<std::vector<Spot>> maxRectsSpots(int width, int height, int order) const;
+    // `bandRows` > 0 keeps every frame and the ring round it inside bands of that many texture rows.
+    [[nodiscard]] std::optional<std::vector<Spot>> skylineSpots(int width, int height, int heuristic,
+                                                                int bandRows) const;
+    [[nodiscard]] std::optional<std::vector<Spot>> maxRectsSpots(int width, int height, int order,
+                                                                 int bandRows) const;
     [[nodiscard]] std::optional<std::vector<Placement>> placeAll(int width, int height,
-                                                                 const Strategy& strategy) const;
+                                                                 const Strategy& strategy,
+                                                                 int bandRows = 0) const;
+    // The placements at `width`, placed again within the bands a texture `width` wide is cut into when
+    // some frame would cross one; nothing when they cannot keep out of the seams.
+    [[nodiscard]] std::optional<std::vector<Placement>> placeInBands(int width,
+                                                                     const Strategy& strategy) const;
+    [[nodiscard]] std::vector<MaxRects::Rect> bandAreas(int innerWidth, int innerHeight, int bandRows) const;
     [[nodiscard]] static int extentOf(const std::vector<Placement>& placements, bool across);
+    // Whether a frame, or the ring of pixels filtering reads round it, crosses a band of a texture
+    // `textureWidth` wide.
+    [[nodiscard]] static bool crossesBand(const std::vector<Placement>& placements, int textureWidth);
     [[nodiscard]] std::string plistFor(const Sheet& sheet, const std::string& textureFileName) const;
 
     int padding_;

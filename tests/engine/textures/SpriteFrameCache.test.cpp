@@ -211,3 +211,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "textureFileName</key><string>atlas.png</string></dict></dict></plist>",
                      "sprite frames: skipping bad frame 'x.png'"}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+using SpriteFrameCacheBandsTest = RenderFixture;
+
+// In a texture large enough to be cut into bands of rows, a frame crossing a band (another packer's) is
+// kept and named once; a frame inside a band is not named.
+TEST_F(SpriteFrameCacheBandsTest, AFrameCrossingABandOfItsTextureIsLogged) {
+    writePng("big.png", 2048, 1700, [](int, int) { return kWhite; });
+    writeFile("big.plist",
+              sheet(frameEntry(2, "inside.png", "{{0,0},{100,100}}", "{0,0}", false, "{100,100}") +
+                        frameEntry(2, "across.png", "{{0,1500},{100,100}}", "{0,0}", false, "{100,100}"),
+                    "big.png"));
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("big.plist");
+    ASSERT_TRUE(TextureCache::getInstance()->getTextureForKey("big.png")->isCutInBands());
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 2u);
+    EXPECT_EQ(countLogged("frame 'across.png' in 'big.plist' crosses a band"), 1);
+    EXPECT_EQ(countLogged("'inside.png'"), 0);
+}

@@ -1,8 +1,11 @@
 #include "engine/textures/Texture2D.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 
+#include "engine/formats/SheetBands.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/ImageFile.h"
@@ -11,6 +14,21 @@
 using namespace engine;
 
 using Texture2DTest = RenderFixture;
+
+namespace {
+
+// Noise no row of which repeats, fully opaque in its left half.
+RgbaImage halfOpaqueNoise(int width, int height) {
+    RgbaImage image{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (std::size_t index = 0; index < image.pixels.size(); ++index) {
+        const bool opaqueHalf = static_cast<int>((index / 4) % static_cast<std::size_t>(width)) < width / 2;
+        image.pixels[index] =
+            index % 4 == 3 && opaqueHalf ? 255 : static_cast<uint8_t>((index * 2654435761u) >> 24);
+    }
+    return image;
+}
+
+}  // namespace
 
 // A picture uploaded in row bands draws exactly as the same picture uploaded whole.
 TEST_F(Texture2DTest, APictureUploadedInBandsDrawsAsIfWhole) {
@@ -40,6 +58,62 @@ TEST_F(Texture2DTest, APictureUploadedInBandsDrawsAsIfWhole) {
     }
 }
 
+// A picture large enough to be cut into bands (its rows read from memory or in strips from its file)
+// makes one band at a time, and its frames, each inside a band, draw exactly as from the whole picture.
+TEST_F(Texture2DTest, APictureCutInBandsDrawsAsIfWhole) {
+    constexpr int kWide = 2048, kHigh = 1700;
+    const int bandRows = SheetBands::rowsPerBand(kWide);
+    ASSERT_EQ(SheetBands::bandCount(kWide, kHigh), 2);
+    const RgbaImage image = halfOpaqueNoise(kWide, kHigh);
+    const std::string path = writableDir() + "banded.png";
+    ASSERT_TRUE(ImageFile::savePng(image, path));
+
+    const RefPtr<Texture2D> whole(Texture2D::createWithImage(image));
+    const RefPtr<Texture2D> inRows(Texture2D::createForRows(image, "", OpaqueSpans(image)));
+    ASSERT_TRUE(whole && inRows);
+    EXPECT_FALSE(whole->isCutInBands());
+    ASSERT_TRUE(inRows->isCutInBands());
+    EXPECT_EQ(Texture2D::bytesMadeForRows(kWide, kHigh), 0u) << "nothing made before the first rows";
+    EXPECT_EQ(inRows->getBytesToMakeNext(), std::size_t{kWide} * static_cast<std::size_t>(bandRows) * 4);
+    EXPECT_EQ(inRows->uploadRows(image, kHigh), kHigh - bandRows) << "one band a call";
+    EXPECT_EQ(inRows->getBytesToMakeNext(),
+              std::size_t{kWide} * static_cast<std::size_t>(kHigh - bandRows) * 4);
+    EXPECT_EQ(inRows->uploadRows(image, kHigh), 0);
+    EXPECT_EQ(inRows->getBytesToMakeNext(), 0u);
+    const RefPtr<Texture2D> inStrips(Texture2D::createWithFile(path, TextureKey{}));
+    ASSERT_TRUE(inStrips && inStrips->isCutInBands());
+    EXPECT_EQ(inStrips->getRowsToUpload(), 0);
+
+    // The first band's top, its last row as the ring below a frame, the next band's first row as the ring
+    // above one; turned and scaled too, as the game shows pieces.
+    for (const Rect& source :
+         {Rect(100, 0, 200, 100), Rect(500, static_cast<float>(bandRows) - 101, 200, 100),
+          Rect(900, static_cast<float>(bandRows) + 1, 200, 100)}) {
+        SCOPED_TRACE(source.getMinY());
+        for (const float turn : {0.f, 30.f}) {
+            Sprite* fromWhole = Sprite::createWithTexture(whole.get(), source);
+            for (Texture2D* banded : {inRows.get(), inStrips.get()}) {
+                Sprite* fromBands = Sprite::createWithTexture(banded, source);
+                for (Sprite* sprite : {fromWhole, fromBands}) {
+                    sprite->setPosition(Vec2(kWidth / 2.f, kHeight / 2.f));
+                    sprite->setRotation(turn);
+                    sprite->setScale(turn == 0.f ? 1.f : 0.7f);
+                }
+                const std::vector<uint8_t> fromCut = drawFrame(fromBands).pixels;
+                const std::vector<uint8_t> unbanded = drawFrame(fromWhole).pixels;
+                ASSERT_EQ(fromCut.size(), unbanded.size());
+                // Sampled 1:1 the same bytes; turned, a band's own texture coordinates round a few
+                // samples one level apart.
+                const int tolerance = turn == 0.f ? 0 : 1;
+                int worst = 0;
+                for (std::size_t at = 0; at < fromCut.size(); ++at)
+                    worst = std::max(worst, std::abs(fromCut[at] - unbanded[at]));
+                EXPECT_LE(worst, tolerance) << turn;
+            }
+        }
+    }
+}
+
 // The device closing between bands leaves the texture size-only with nothing more to upload (an upload
 // waiting for rows that can never go up would never end).
 TEST_F(Texture2DTest, ADeviceClosedBetweenBandsEndsTheUpload) {
@@ -57,12 +131,7 @@ TEST_F(Texture2DTest, ADeviceClosedBetweenBandsEndsTheUpload) {
 // where the same picture read whole is; broken in its rows, it loads as a whole read would.
 TEST_F(Texture2DTest, ALargeFileReadInStripsIsThePictureReadWhole) {
     constexpr int kWide = 1600, kHigh = 1400;  // large enough to go in strips
-    RgbaImage image{kWide, kHigh, std::vector<uint8_t>(std::size_t{kWide} * kHigh * 4)};
-    for (std::size_t index = 0; index < image.pixels.size(); ++index) {
-        const bool opaqueHalf = (index / 4) % kWide < kWide / 2;
-        image.pixels[index] =
-            index % 4 == 3 && opaqueHalf ? 255 : static_cast<uint8_t>((index * 2654435761u) >> 24);
-    }
+    const RgbaImage image = halfOpaqueNoise(kWide, kHigh);
     const std::string path = writableDir() + "large.png";
     ASSERT_TRUE(ImageFile::savePng(image, path));
     std::vector<uint8_t> bytes;
