@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/BackBufferPicture.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareRasteriser.h"
 #include "engine/render/SoftwareScreen.h"
@@ -56,6 +57,24 @@ struct Renderer::FrameRecord {
     unsigned long pixelsRevision = 0;
 };
 
+struct Renderer::Underlay {
+    Underlay(int width, int height) : stale(width, height) {}
+    [[nodiscard]] bool holds() const { return picture && valid; }
+
+    std::unique_ptr<BackBufferPicture> picture;  // its storage, kept while frames go on the back buffer
+    bool valid = false;                          // the picture holds the commands below
+    std::size_t commandCount = 0;                // the frame's first commands it holds
+    DirtyRegion stale;                           // where they changed since it was made
+    // How many commands the last frame drawn in part wanted under it (0: none would pay); taken by the
+    // next frame drawn whole anyway, for the price of one copy.
+    std::size_t wantedCount = 0;
+    // After layers in it kept changing, a frame drawn whole just to make it waits this many frames.
+    int framesBeforeRemaking = 0;
+    // Frames in a row for which another underlay would have paid.
+    int framesBetterOtherwise = 0;
+    bool refused = false;  // GL cannot make one
+};
+
 namespace {
 
 Renderer* currentRenderer = nullptr;
@@ -68,6 +87,13 @@ constexpr int kTriangleIndices = 3;
 
 // Past this share of the screen changed, drawing the whole frame costs no more than the parts.
 constexpr float kMostRedrawnShare = 0.4f;
+// An underlay is made only when it saves at least this share of a changed frame's fill...
+constexpr double kUnderlayLeastSaving = 0.25;
+// ...dropped once this share of the screen shows something else than it holds...
+constexpr float kMostStaleUnderlay = 0.25f;
+// ...and made again no sooner than this many frames later, so that layers changing now and then cost
+// one whole frame and a copy per so many frames at most.
+constexpr int kFramesBeforeRemakingUnderlay = 30;
 // Coordinates are held within this many pixels of the screen before they become whole pixels.
 constexpr float kFarthestPixel = 1 << 24;
 
@@ -242,6 +268,8 @@ bool Renderer::endFrame(FrameDraw draw) {
         endTarget();
     }
     Pass& screen = passes_.front();
+    // Compared and recorded in drawing order, so that what stays the same from the bottom up is known.
+    sortCommands(screen);
     if (draw == FrameDraw::IfChanged && repeatsLastFrame(screen)) {
         screen.clearQueued();
         return false;
@@ -278,6 +306,7 @@ bool Renderer::repeatsLastFrame(const Pass& screen) const {
 }
 
 void Renderer::recordFrame(const Pass& screen) {
+    noteUnderlayChanges(screen);
     if (!lastFrame_)
         lastFrame_ = std::make_unique<FrameRecord>();
     FrameRecord& record = *lastFrame_;
@@ -298,14 +327,21 @@ void Renderer::drawWindowFrame(Pass& screen) {
     }
     const std::optional<DirtyRegion> changes = findChanges(screen, surface->pixels);
     recordFrame(screen);
-    sortCommands(screen);
     if (changes)
         measureCommands(screen);
     if (!changes || !drawingInPartPays(*changes, *surface)) {
         // Much changed, or the frame is light: straight to the screen, as cheap as it gets; the kept
         // frame is behind now.
         keptHoldsLastFrame_ = false;
-        submit(screen);
+        if (surface->target)
+            submit(screen);
+        else
+            drawWholeOnBackBuffer(screen);
+        return;
+    }
+    if (!surface->target && chooseUnderlay(screen, *changes) > 0) {
+        // Layers under the changing ones that could be copied, not drawn: one whole frame to keep them.
+        drawWholeOnBackBuffer(screen);
         return;
     }
     if (!surface->target || keptHoldsLastFrame_) {
@@ -328,6 +364,7 @@ std::optional<Renderer::PartSurface> Renderer::partSurface() {
     const std::optional<PixelRect> output = unscaledOutput();
     if (!output) {
         releaseKeptFrame();
+        releaseUnderlay();
         return std::nullopt;
     }
     // Asked every frame, so that a probe after a resize falls on a frame that is drawn whole anyway.
@@ -335,6 +372,8 @@ std::optional<Renderer::PartSurface> Renderer::partSurface() {
         releaseKeptFrame();
         return PartSurface{nullptr, *output};
     }
+    // Only the back buffer is drawn on with an underlay.
+    releaseUnderlay();
     if (!prepareKeptFrame(*output))
         return std::nullopt;
     return PartSurface{keptFrame_, *output};
@@ -501,7 +540,18 @@ void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region, SDL_Texture
     SDL_Renderer* sdl = device_->getSdlRenderer();
     if (!screen.canvas)
         SDL_SetRenderTarget(sdl, target);
-    for (const PixelRect& rect : region.getRects()) {
+    const std::vector<PixelRect>& rects = region.getRects();
+    // Every copy before any drawing: a copy waits for the drawing queued before it to finish.
+    restoredRects_.assign(rects.size(), false);
+    for (std::size_t i = 0; i < rects.size() && !target && !screen.canvas; ++i) {
+        restoredRects_[i] = restoresFromUnderlay(screen, rects[i]);
+        if (restoredRects_[i]) {
+            underlay_->picture->restore(rects[i]);
+            ++frameStats_.copiedRects;
+        }
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const PixelRect& rect = rects[i];
         selectRegionCommands(screen, rect);
         // Drawn in their frame order, every clip cut to the rectangle; as in a whole frame, what an opaque
         // picture hides there is not drawn.
@@ -512,6 +562,8 @@ void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region, SDL_Texture
             software_->commands.clear();
             drawBatches(screen, cover.value_or(0));
             rasterise(screen, rect, cover ? std::nullopt : screen.clearColor);
+        } else if (restoredRects_[i]) {
+            drawBatches(screen, regionUnderlaid_);
         } else {
             if (!cover)
                 clearRect(*screen.clearColor, rect);
@@ -525,15 +577,161 @@ void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region, SDL_Texture
     screen.clearQueued();
 }
 
+bool Renderer::restoresFromUnderlay(Pass& screen, const PixelRect& rect) {
+    if (!underlayServes(rect))
+        return false;
+    selectRegionCommands(screen, rect);
+    std::swap(screen.commands, regionCommands_);
+    const std::optional<std::size_t> cover = lastCoveringCommand(screen, rect);
+    std::swap(screen.commands, regionCommands_);
+    // Under a cover above the underlay's commands, drawing from the cover costs less than the copy.
+    return !cover || *cover < regionUnderlaid_;
+}
+
 void Renderer::selectRegionCommands(Pass& screen, const PixelRect& rect) {
     regionCommands_.clear();
+    regionUnderlaid_ = 0;
+    const std::size_t underlaid = underlay_ && underlay_->holds() ? underlay_->commandCount : 0;
     for (std::size_t i = 0; i < screen.commands.size(); ++i) {
         if (!commandBounds_[i].intersects(rect))
             continue;
         const Command touching = trianglesTouching(screen, screen.commands[i], rect);
-        if (touching.indexCount > 0)
-            regionCommands_.push_back(touching);
+        if (touching.indexCount == 0)
+            continue;
+        regionCommands_.push_back(touching);
+        if (i < underlaid)
+            regionUnderlaid_ = regionCommands_.size();
     }
+}
+
+void Renderer::noteUnderlayChanges(const Pass& screen) {
+    const FrameRecord* last = lastFrame_.get();
+    const bool comparable = last && last->pixelsRevision == Texture2D::getPixelsRevision() &&
+                            sameColor(last->clearColor, screen.clearColor);
+    changedCommands_.assign(screen.commands.size(), true);
+    if (comparable) {
+        const std::size_t count = std::min(last->commands.size(), screen.commands.size());
+        for (std::size_t i = 0; i < count; ++i)
+            changedCommands_[i] = !sameCommand(*last, last->commands[i], screen, screen.commands[i]);
+    }
+    if (!underlay_)
+        return;
+    Underlay& underlay = *underlay_;
+    if (!underlay.holds()) {
+        underlay.framesBeforeRemaking = std::max(0, underlay.framesBeforeRemaking - 1);
+        return;
+    }
+    // A scene or picture changed: nothing says what it holds still shows; made again on a whole frame.
+    if (!comparable || underlay.commandCount > std::min(last->commands.size(), screen.commands.size())) {
+        underlay.valid = false;
+        return;
+    }
+    for (std::size_t i = 0; i < underlay.commandCount; ++i) {
+        if (changedCommands_[i]) {
+            addChanged(underlay.stale, last->commands[i], last->vertices, last->indices, last->clips);
+            addChanged(underlay.stale, screen.commands[i], screen.vertices, screen.indices, screen.clips);
+        }
+    }
+    if (underlay.stale.getCoveredShare() > kMostStaleUnderlay) {
+        underlay.valid = false;
+        underlay.wantedCount = 0;
+        underlay.framesBeforeRemaking = kFramesBeforeRemakingUnderlay;
+    }
+}
+
+std::size_t Renderer::chooseUnderlay(const Pass& screen, const DirtyRegion& region) {
+    if (!fillShortcuts_ || device_->getRendererName() != "opengl")
+        return 0;
+    if (!underlay_)
+        underlay_ = std::make_unique<Underlay>(screen.view.w, screen.view.h);
+    Underlay& underlay = *underlay_;
+    if (underlay.refused)
+        return 0;
+    // Worth holding: everything under a command that changed this frame, or all of them.
+    const long long now = regionCost(screen, region, underlay.holds() ? underlay.commandCount : 0);
+    long long best = now;
+    std::size_t bestCount = 0;
+    for (std::size_t count = 1; count <= screen.commands.size(); ++count) {
+        if (count < screen.commands.size() && !changedCommands_[count])
+            continue;
+        const long long cost = regionCost(screen, region, count);
+        if (cost < best) {
+            best = cost;
+            bestCount = count;
+        }
+    }
+    const bool pays = static_cast<double>(now - best) >= kUnderlayLeastSaving * static_cast<double>(now);
+    if (!underlay.holds()) {
+        underlay.wantedCount = pays ? bestCount : 0;
+        return underlay.framesBeforeRemaking > 0 ? 0 : underlay.wantedCount;
+    }
+    // Layers that stopped changing (or started) make another underlay better: once that holds for a
+    // while, one whole frame makes it.
+    underlay.framesBetterOtherwise = pays ? underlay.framesBetterOtherwise + 1 : 0;
+    if (underlay.framesBetterOtherwise < kFramesBeforeRemakingUnderlay)
+        return 0;
+    underlay.framesBetterOtherwise = 0;
+    underlay.valid = false;
+    underlay.wantedCount = bestCount;
+    return bestCount;
+}
+
+long long Renderer::regionCost(const Pass& screen, const DirtyRegion& region, std::size_t count) const {
+    long long cost = 0;
+    for (const PixelRect& rect : region.getRects()) {
+        const std::size_t cover = lastCoveringCommand(screen, rect).value_or(0);
+        // A command of the underlay changing where the rectangle is leaves it to be drawn whole.
+        bool underlaid = count > cover;
+        for (std::size_t i = 0; i < count && underlaid; ++i)
+            underlaid = !(changedCommands_[i] && commandBounds_[i].intersects(rect));
+        const std::size_t from = underlaid ? count : cover;
+        cost += rect.area();
+        for (std::size_t i = from; i < screen.commands.size(); ++i)
+            cost += commandBounds_[i].intersection(rect).area();
+    }
+    return cost;
+}
+
+void Renderer::drawWholeOnBackBuffer(Pass& screen) {
+    const std::optional<std::size_t> cover = lastCoveringCommand(screen, screen.view);
+    const std::size_t from = cover.value_or(0);
+    const std::size_t underlaid = underlay_ && !underlay_->holds() ? underlay_->wantedCount : 0;
+    // Nothing of an underlay at or under the cover would show.
+    if (underlaid <= from || underlaid > screen.commands.size() || !prepareUnderlay(screen.view)) {
+        submit(screen);
+        return;
+    }
+    Underlay& underlay = *underlay_;
+    clearUncovered(screen, cover);
+    drawBatches(screen, from, underlaid);
+    underlay.picture->capture();
+    underlay.commandCount = underlaid;
+    underlay.stale = DirtyRegion(screen.view.w, screen.view.h);
+    underlay.valid = true;
+    drawBatches(screen, underlaid);
+    SDL_RenderSetClipRect(device_->getSdlRenderer(), nullptr);
+    screen.clearQueued();
+}
+
+bool Renderer::prepareUnderlay(const PixelRect& view) {
+    Underlay& underlay = *underlay_;
+    if (underlay.picture && underlay.picture->getWidth() == view.w && underlay.picture->getHeight() == view.h)
+        return true;
+    underlay.picture = BackBufferPicture::create(device_->getSdlRenderer(), view.w, view.h);
+    underlay.refused = !underlay.picture;
+    return underlay.picture != nullptr;
+}
+
+bool Renderer::underlayServes(const PixelRect& rect) const {
+    if (!underlay_ || !underlay_->holds())
+        return false;
+    const std::vector<PixelRect>& stale = underlay_->stale.getRects();
+    return std::none_of(stale.begin(), stale.end(),
+                        [&rect](const PixelRect& r) { return r.intersects(rect); });
+}
+
+void Renderer::releaseUnderlay() {
+    underlay_.reset();
 }
 
 bool Renderer::isScattered(const Command& command) {
@@ -580,6 +778,9 @@ void Renderer::showKeptFrame() {
 
 void Renderer::forgetLastFrame() {
     lastFrame_.reset();
+    // What was worth keeping under the last scene says nothing about the next.
+    if (underlay_)
+        underlay_->wantedCount = 0;
     keptHoldsLastFrame_ = false;
 }
 
@@ -636,19 +837,24 @@ void Renderer::submit(Pass& pass) {
         pass.clearQueued();
         return;
     }
-    if (sdl) {
-        SDL_SetRenderTarget(sdl, pass.target);
-        SDL_RenderSetClipRect(sdl, nullptr);
-        if (pass.clearColor && !cover) {
-            const Color4B& c = *pass.clearColor;
-            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-            SDL_RenderClear(sdl);
-        }
-    }
+    clearUncovered(pass, cover);
     drawBatches(pass, cover.value_or(0));
     if (sdl)
         SDL_RenderSetClipRect(sdl, nullptr);
     pass.clearQueued();
+}
+
+void Renderer::clearUncovered(const Pass& pass, const std::optional<std::size_t>& cover) {
+    SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
+    if (!sdl)
+        return;
+    SDL_SetRenderTarget(sdl, pass.target);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    if (pass.clearColor && !cover) {
+        const Color4B& c = *pass.clearColor;
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(sdl);
+    }
 }
 
 void Renderer::sortCommands(Pass& pass) {
@@ -657,10 +863,11 @@ void Renderer::sortCommands(Pass& pass) {
     });
 }
 
-void Renderer::drawBatches(const Pass& pass, std::size_t from) {
-    for (std::size_t first = from; first < pass.commands.size();) {
+void Renderer::drawBatches(const Pass& pass, std::size_t from, std::size_t to) {
+    const std::size_t end = std::min(to, pass.commands.size());
+    for (std::size_t first = from; first < end;) {
         std::size_t last = first + 1;
-        while (last < pass.commands.size() && sameBatch(pass, pass.commands[first], pass.commands[last]))
+        while (last < end && sameBatch(pass, pass.commands[first], pass.commands[last]))
             ++last;
         submitBatch(pass, first, last);
         first = last;
@@ -863,7 +1070,6 @@ void Renderer::drawSoftwareScreen(Pass& screen, FrameDraw draw) {
     const std::optional<DirtyRegion> changes =
         draw == FrameDraw::IfChanged ? findChanges(screen, screen.view) : std::optional<DirtyRegion>();
     recordFrame(screen);
-    sortCommands(screen);
     if (changes)
         measureCommands(screen);
     if (keptHoldsLastFrame_ && changes && drawingInPartPays(*changes, PartSurface{nullptr, screen.view})) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     float redrawnShare = 1.f;  // of the screen's area: below 1 when only the changed parts were drawn
+    int copiedRects = 0;       // changed rectangles put back from the kept lower layers, not drawn
 };
 
 // Collects draw commands during a scene walk and sends them at endFrame: sorted by global z (equal
@@ -152,8 +154,10 @@ private:
     [[nodiscard]] bool repeatsLastFrame(const Pass& screen) const;
     void recordFrame(const Pass& screen);
     void sortCommands(Pass& pass);
-    // Draws the sorted commands from `from` on, batched.
-    void drawBatches(const Pass& pass, std::size_t from = 0);
+    // Draws the sorted commands from `from` up to `to` (the end when beyond it), batched.
+    void drawBatches(const Pass& pass, std::size_t from = 0, std::size_t to = SIZE_MAX);
+    // Clears the surface, unless a command covering all of it hides the clear.
+    void clearUncovered(const Pass& pass, const std::optional<std::size_t>& cover);
 
     // The kept frame: where the back buffer cannot be trusted to keep the last frame, the window's frames
     // are drawn into it, changed parts only, then copied out.
@@ -180,8 +184,27 @@ private:
     [[nodiscard]] static Command trianglesTouching(Pass& screen, const Command& command,
                                                    const PixelRect& rect);
     // The frame's commands that may draw into `rect`, into regionCommands_.
+    // How many of them lie under the underlay's top is regionUnderlaid_.
     void selectRegionCommands(Pass& screen, const PixelRect& rect);
     void showKeptFrame();
+
+    // The underlay: on the back buffer, the frame's lowest commands drawn once and kept as one picture,
+    // so that a changed rectangle is put back from it with a copy and only the commands above are drawn.
+    // Keeps, frame after frame, where its commands have changed since (drawn the old way there).
+    void noteUnderlayChanges(const Pass& screen);
+    // How many of the lowest commands an underlay should hold for frames changing as this one did, kept
+    // for the next whole frame; returned only when it is worth a whole frame now (else 0).
+    [[nodiscard]] std::size_t chooseUnderlay(const Pass& screen, const DirtyRegion& region);
+    // What drawing `region` costs (pixels filled) with an underlay of `count` commands (0: none).
+    [[nodiscard]] long long regionCost(const Pass& screen, const DirtyRegion& region,
+                                       std::size_t count) const;
+    // Draws the frame whole on the back buffer, keeping the underlay wanted on the way.
+    void drawWholeOnBackBuffer(Pass& screen);
+    [[nodiscard]] bool prepareUnderlay(const PixelRect& view);
+    [[nodiscard]] bool underlayServes(const PixelRect& rect) const;
+    // Whether `rect` is put back from the underlay, then drawn from its top on.
+    [[nodiscard]] bool restoresFromUnderlay(Pass& screen, const PixelRect& rect);
+    void releaseUnderlay();
     [[nodiscard]] static bool sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
                                           const Command& now);
     // The pixels `indexCount` indices of `command` from `firstIndex` on may touch, inside its clip.
@@ -214,6 +237,12 @@ private:
     std::vector<int> batchIndices_;
     std::vector<Command> regionCommands_;
     std::vector<PixelRect> commandBounds_;
+    // Of the frame being drawn, in drawing order: whether each command differs from the last frame's.
+    std::vector<bool> changedCommands_;
+    struct Underlay;
+    std::unique_ptr<Underlay> underlay_;
+    std::size_t regionUnderlaid_ = 0;
+    std::vector<bool> restoredRects_;
 };
 
 }  // namespace engine
