@@ -13,9 +13,8 @@ constexpr unsigned kGlReadFramebuffer = 0x8CA8;
 constexpr unsigned kGlDrawFramebuffer = 0x8CA9;
 constexpr unsigned kGlReadFramebufferBinding = 0x8CAA;
 constexpr unsigned kGlDrawFramebufferBinding = 0x8CA6;
-constexpr unsigned kGlRenderbuffer = 0x8D41;
-constexpr unsigned kGlRenderbufferBinding = 0x8CA7;
-constexpr unsigned kGlRgba8 = 0x8058;
+constexpr unsigned kGlTexture2d = 0x0DE1;
+constexpr unsigned kGlTextureBinding2d = 0x8069;
 constexpr unsigned kGlColorAttachment0 = 0x8CE0;
 constexpr unsigned kGlFramebufferComplete = 0x8CD5;
 constexpr unsigned kGlColorBufferBit = 0x4000;
@@ -36,14 +35,8 @@ struct BackBufferPicture::GlCalls {
     void (*deleteFramebuffers)(int, const unsigned*) =
         glCall<decltype(deleteFramebuffers)>("glDeleteFramebuffers");
     void (*bindFramebuffer)(unsigned, unsigned) = glCall<decltype(bindFramebuffer)>("glBindFramebuffer");
-    void (*genRenderbuffers)(int, unsigned*) = glCall<decltype(genRenderbuffers)>("glGenRenderbuffers");
-    void (*deleteRenderbuffers)(int, const unsigned*) =
-        glCall<decltype(deleteRenderbuffers)>("glDeleteRenderbuffers");
-    void (*bindRenderbuffer)(unsigned, unsigned) = glCall<decltype(bindRenderbuffer)>("glBindRenderbuffer");
-    void (*renderbufferStorage)(unsigned, unsigned, int,
-                                int) = glCall<decltype(renderbufferStorage)>("glRenderbufferStorage");
-    void (*framebufferRenderbuffer)(unsigned, unsigned, unsigned, unsigned) =
-        glCall<decltype(framebufferRenderbuffer)>("glFramebufferRenderbuffer");
+    void (*framebufferTexture2d)(unsigned, unsigned, unsigned, unsigned,
+                                 int) = glCall<decltype(framebufferTexture2d)>("glFramebufferTexture2D");
     unsigned (*checkFramebufferStatus)(unsigned) =
         glCall<decltype(checkFramebufferStatus)>("glCheckFramebufferStatus");
     void (*blitFramebuffer)(int, int, int, int, int, int, int, int, unsigned,
@@ -54,8 +47,7 @@ struct BackBufferPicture::GlCalls {
     void (*disable)(unsigned) = glCall<decltype(disable)>("glDisable");
 
     [[nodiscard]] bool complete() const {
-        return genFramebuffers && deleteFramebuffers && bindFramebuffer && genRenderbuffers &&
-               deleteRenderbuffers && bindRenderbuffer && renderbufferStorage && framebufferRenderbuffer &&
+        return genFramebuffers && deleteFramebuffers && bindFramebuffer && framebufferTexture2d &&
                checkFramebufferStatus && blitFramebuffer && getIntegerv && isEnabled && enable && disable;
     }
     [[nodiscard]] unsigned binding(unsigned which) const {
@@ -67,34 +59,25 @@ struct BackBufferPicture::GlCalls {
 
 std::unique_ptr<BackBufferPicture> BackBufferPicture::create(SDL_Renderer* renderer, int width, int height) {
     // Mesa hands out an entry point for any name, so the extension decides, not a null pointer.
-    if (width <= 0 || height <= 0 || !SDL_GL_GetCurrentContext() ||
-        !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
-        log("render: no framebuffer blit in this GL; changed rectangles are drawn from their lowest layer");
-        return nullptr;
-    }
     auto gl = std::make_unique<GlCalls>();
-    if (!gl->complete()) {
+    if (width <= 0 || height <= 0 || !SDL_GL_GetCurrentContext() ||
+        !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") || !gl->complete()) {
         log("render: no framebuffer blit in this GL; changed rectangles are drawn from their lowest layer");
         return nullptr;
     }
-    SDL_RenderFlush(renderer);
-    std::unique_ptr<BackBufferPicture> picture(new BackBufferPicture(renderer, std::move(gl), width, height));
-    GlCalls& calls = *picture->gl_;
-    const unsigned readBinding = calls.binding(kGlReadFramebufferBinding);
-    const unsigned drawBinding = calls.binding(kGlDrawFramebufferBinding);
-    const unsigned renderbufferBinding = calls.binding(kGlRenderbufferBinding);
-    calls.genRenderbuffers(1, &picture->renderbuffer_);
-    calls.bindRenderbuffer(kGlRenderbuffer, picture->renderbuffer_);
-    calls.renderbufferStorage(kGlRenderbuffer, kGlRgba8, width, height);
-    calls.genFramebuffers(1, &picture->framebuffer_);
-    calls.bindFramebuffer(kGlFramebuffer, picture->framebuffer_);
-    calls.framebufferRenderbuffer(kGlFramebuffer, kGlColorAttachment0, kGlRenderbuffer,
-                                  picture->renderbuffer_);
-    const bool complete = calls.checkFramebufferStatus(kGlFramebuffer) == kGlFramebufferComplete;
-    calls.bindRenderbuffer(kGlRenderbuffer, renderbufferBinding);
-    calls.bindFramebuffer(kGlReadFramebuffer, readBinding);
-    calls.bindFramebuffer(kGlDrawFramebuffer, drawBinding);
-    if (!complete) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        log("render: no target for the back buffer's picture (%s); changed rectangles are drawn from their "
+            "lowest layer",
+            SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    std::unique_ptr<BackBufferPicture> picture(
+        new BackBufferPicture(renderer, std::move(gl), texture, width, height));
+    if (!picture->attach()) {
         log("render: the back buffer's picture cannot be made; changed rectangles are drawn from their "
             "lowest layer");
         return nullptr;
@@ -102,32 +85,38 @@ std::unique_ptr<BackBufferPicture> BackBufferPicture::create(SDL_Renderer* rende
     return picture;
 }
 
-BackBufferPicture::BackBufferPicture(SDL_Renderer* renderer, std::unique_ptr<GlCalls> gl, int width,
-                                     int height)
-    : renderer_(renderer), gl_(std::move(gl)), width_(width), height_(height) {}
+BackBufferPicture::BackBufferPicture(SDL_Renderer* renderer, std::unique_ptr<GlCalls> gl,
+                                     SDL_Texture* texture, int width, int height)
+    : renderer_(renderer), gl_(std::move(gl)), texture_(texture), width_(width), height_(height) {}
+
+bool BackBufferPicture::attach() {
+    SDL_RenderFlush(renderer_);
+    GlCalls& gl = *gl_;
+    // SDL binds the target's texture for us to learn its GL name, and forgets what it had bound.
+    if (SDL_GL_BindTexture(texture_, nullptr, nullptr) != 0)
+        return false;
+    const unsigned name = gl.binding(kGlTextureBinding2d);
+    SDL_GL_UnbindTexture(texture_);
+    const unsigned readBinding = gl.binding(kGlReadFramebufferBinding);
+    const unsigned drawBinding = gl.binding(kGlDrawFramebufferBinding);
+    gl.genFramebuffers(1, &framebuffer_);
+    gl.bindFramebuffer(kGlFramebuffer, framebuffer_);
+    gl.framebufferTexture2d(kGlFramebuffer, kGlColorAttachment0, kGlTexture2d, name, 0);
+    const bool complete = gl.checkFramebufferStatus(kGlFramebuffer) == kGlFramebufferComplete;
+    gl.bindFramebuffer(kGlReadFramebuffer, readBinding);
+    gl.bindFramebuffer(kGlDrawFramebuffer, drawBinding);
+    return name != 0 && complete;
+}
 
 BackBufferPicture::~BackBufferPicture() {
     // The context may be gone with the window by now; GL names of a lost context are gone with it.
-    if (!SDL_GL_GetCurrentContext())
-        return;
-    if (framebuffer_)
+    if (framebuffer_ && SDL_GL_GetCurrentContext())
         gl_->deleteFramebuffers(1, &framebuffer_);
-    if (renderbuffer_)
-        gl_->deleteRenderbuffers(1, &renderbuffer_);
+    if (texture_)
+        SDL_DestroyTexture(texture_);
 }
 
 void BackBufferPicture::capture() {
-    blit(kWindowFramebuffer, framebuffer_, PixelRect{0, 0, width_, height_});
-}
-
-void BackBufferPicture::restore(const PixelRect& rect) {
-    blit(framebuffer_, kWindowFramebuffer, rect);
-}
-
-void BackBufferPicture::blit(unsigned from, unsigned to, const PixelRect& rect) {
-    const PixelRect area = rect.intersection(PixelRect{0, 0, width_, height_});
-    if (area.isEmpty())
-        return;
     SDL_RenderFlush(renderer_);
     GlCalls& gl = *gl_;
     const unsigned readBinding = gl.binding(kGlReadFramebufferBinding);
@@ -135,17 +124,24 @@ void BackBufferPicture::blit(unsigned from, unsigned to, const PixelRect& rect) 
     const bool scissored = gl.isEnabled(kGlScissorTest) != 0;
     if (scissored)
         gl.disable(kGlScissorTest);
-    gl.bindFramebuffer(kGlReadFramebuffer, from);
-    gl.bindFramebuffer(kGlDrawFramebuffer, to);
-    // GL counts rows from the bottom; both framebuffers alike, so rows are copied, not flipped.
-    const int bottom = height_ - (area.y + area.h);
-    const int right = area.x + area.w;
-    const int top = bottom + area.h;
-    gl.blitFramebuffer(area.x, bottom, right, top, area.x, bottom, right, top, kGlColorBufferBit, kGlNearest);
+    gl.bindFramebuffer(kGlReadFramebuffer, kWindowFramebuffer);
+    gl.bindFramebuffer(kGlDrawFramebuffer, framebuffer_);
+    // The window counts rows from the bottom, SDL's targets from the top: the rows are turned over.
+    gl.blitFramebuffer(0, 0, width_, height_, 0, height_, width_, 0, kGlColorBufferBit, kGlNearest);
     gl.bindFramebuffer(kGlReadFramebuffer, readBinding);
     gl.bindFramebuffer(kGlDrawFramebuffer, drawBinding);
     if (scissored)
         gl.enable(kGlScissorTest);
+}
+
+void BackBufferPicture::restore(const PixelRect& rect) {
+    const PixelRect area = rect.intersection(PixelRect{0, 0, width_, height_});
+    if (area.isEmpty())
+        return;
+    // One texel a pixel, unblended and unfiltered: the very pixels taken in.
+    const SDL_Rect box{area.x, area.y, area.w, area.h};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, texture_, &box, &box);
 }
 
 }  // namespace engine

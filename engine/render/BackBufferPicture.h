@@ -5,16 +5,18 @@
 #include "engine/render/DirtyRegion.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
-// A copy of the window's back buffer in a GL framebuffer of the same size, put back into rectangles of
-// it by a raw framebuffer blit: the same rows in the same order, so the driver may copy memory instead of
-// drawing. Made and used with the SDL renderer's GL context current, on the window (framebuffer 0);
-// every call flushes SDL's queued drawing first and leaves the GL state SDL keeps a copy of as it was.
+// A copy of the window's back buffer in a render target of the same size. It is taken once with a raw
+// GL framebuffer blit (an exact copy, rows turned to the target's order) and put back into rectangles of
+// the window as SDL copies, which llvmpipe draws with the frame's other work instead of finishing that
+// work before each one. Made and used with the SDL renderer's GL context current, drawing on the window;
+// the raw calls flush SDL's queued drawing first and leave the GL state SDL keeps a copy of as it was.
 class BackBufferPicture {
 public:
-    // Null (and one log line) where GL has no framebuffer blit or the framebuffer cannot be made.
+    // Null (and one log line) where GL has no framebuffer blit or the target cannot be made.
     [[nodiscard]] static std::unique_ptr<BackBufferPicture> create(SDL_Renderer* renderer, int width,
                                                                    int height);
     ~BackBufferPicture();
@@ -25,20 +27,20 @@ public:
     [[nodiscard]] int getHeight() const { return height_; }
     // Copies the whole back buffer in.
     void capture();
-    // Puts `rect` (pixels, y down from the top) of the copy back on the back buffer.
+    // Puts `rect` (pixels, y down from the top) of the copy back on the window, queued with SDL's drawing.
     void restore(const PixelRect& rect);
 
     struct GlCalls;
 
 private:
-    BackBufferPicture(SDL_Renderer* renderer, std::unique_ptr<GlCalls> gl, int width, int height);
-    // Blits `rect` from one framebuffer to the other, SDL's bindings and scissor kept.
-    void blit(unsigned from, unsigned to, const PixelRect& rect);
+    BackBufferPicture(SDL_Renderer* renderer, std::unique_ptr<GlCalls> gl, SDL_Texture* texture, int width,
+                      int height);
+    [[nodiscard]] bool attach();
 
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<GlCalls> gl_;
-    unsigned framebuffer_ = 0;
-    unsigned renderbuffer_ = 0;
+    SDL_Texture* texture_ = nullptr;
+    unsigned framebuffer_ = 0;  // ours, on the target's GL texture, for the blit in
     int width_ = 0;
     int height_ = 0;
 };

@@ -94,6 +94,11 @@ constexpr float kMostStaleUnderlay = 0.25f;
 // ...and made again no sooner than this many frames later, so that layers changing now and then cost
 // one whole frame and a copy per so many frames at most.
 constexpr int kFramesBeforeRemakingUnderlay = 30;
+// What each changed rectangle costs beyond its pixels (a copy or clear, draws cut to it), in pixels.
+constexpr long long kPixelsPerRect = 4096;
+// On GL a command changed in many places is drawn once over all of them, so many small rectangles cost
+// little more than a few large ones; the software canvas draws a pass over every command in each.
+constexpr std::size_t kMostRectsOnGl = 256;
 // Coordinates are held within this many pixels of the screen before they become whole pixels.
 constexpr float kFarthestPixel = 1 << 24;
 
@@ -325,7 +330,7 @@ void Renderer::drawWindowFrame(Pass& screen) {
         submit(screen);
         return;
     }
-    const std::optional<DirtyRegion> changes = findChanges(screen, surface->pixels);
+    const std::optional<DirtyRegion> changes = findChanges(screen, surface->pixels, kMostRectsOnGl);
     recordFrame(screen);
     if (changes)
         measureCommands(screen);
@@ -424,7 +429,8 @@ void Renderer::releaseKeptFrame() {
     keptHoldsLastFrame_ = false;
 }
 
-std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen, const PixelRect& surface) const {
+std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen, const PixelRect& surface,
+                                                 std::size_t mostRects) const {
     const FrameRecord* last = lastFrame_.get();
     if (!last || last->pixelsRevision != Texture2D::getPixelsRevision() ||
         !sameColor(last->clearColor, screen.clearColor) || !screen.clearColor) {
@@ -432,7 +438,7 @@ std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen, const Pixel
     }
     // Commands are matched by their place in the frame: one that changed, came or went dirties where it
     // was and where it is. Every other command covers the same pixels in the same order as before.
-    DirtyRegion region(surface.w, surface.h);
+    DirtyRegion region(surface.w, surface.h, mostRects);
     const std::size_t count = std::max(last->commands.size(), screen.commands.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Command* before = i < last->commands.size() ? &last->commands[i] : nullptr;
@@ -527,7 +533,7 @@ bool Renderer::drawingInPartPays(const DirtyRegion& region, const PartSurface& s
     long long whole = 0;
     long long part = surface.target ? screenRect.area() : 0;
     for (const PixelRect& rect : region.getRects())
-        part += rect.area();
+        part += rect.area() + kPixelsPerRect;
     for (const PixelRect& bounds : commandBounds_) {
         whole += bounds.intersection(screenRect).area();
         for (const PixelRect& rect : region.getRects())
@@ -537,70 +543,110 @@ bool Renderer::drawingInPartPays(const DirtyRegion& region, const PartSurface& s
 }
 
 void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region, SDL_Texture* target) {
+    if (screen.canvas) {
+        redrawRegionOnCanvas(screen, region);
+        return;
+    }
     SDL_Renderer* sdl = device_->getSdlRenderer();
-    if (!screen.canvas)
-        SDL_SetRenderTarget(sdl, target);
+    SDL_SetRenderTarget(sdl, target);
     const std::vector<PixelRect>& rects = region.getRects();
-    // Every copy before any drawing: a copy waits for the drawing queued before it to finish.
-    restoredRects_.assign(rects.size(), false);
-    for (std::size_t i = 0; i < rects.size() && !target && !screen.canvas; ++i) {
-        restoredRects_[i] = restoresFromUnderlay(screen, rects[i]);
-        if (restoredRects_[i]) {
-            underlay_->picture->restore(rects[i]);
+    const std::size_t underlaid = !target && underlay_ && underlay_->holds() ? underlay_->commandCount : 0;
+    rectStarts_.clear();
+    clearedRects_.clear();
+    for (const PixelRect& rect : rects) {
+        // As in a whole frame, what an opaque picture hides is not drawn; under such a cover above the
+        // underlay's commands, drawing from the cover costs less than the copy.
+        const std::optional<std::size_t> cover = lastCoveringCommand(screen, rect);
+        const bool copied = underlaid > 0 && (!cover || *cover < underlaid) && underlayServes(rect);
+        if (copied) {
+            underlay_->picture->restore(rect);
             ++frameStats_.copiedRects;
         }
+        rectStarts_.push_back(copied ? underlaid : cover.value_or(0));
+        clearedRects_.push_back(!copied && !cover);
     }
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        const PixelRect& rect = rects[i];
+        if (clearedRects_[i])
+            clearRect(*screen.clearColor, rects[i]);
+    }
+    queueRegionDraws(screen, rects);
+    drawRegionDraws(screen, rects);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    screen.clearQueued();
+}
+
+void Renderer::queueRegionDraws(Pass& screen, const std::vector<PixelRect>& rects) {
+    regionDraws_.clear();
+    for (std::size_t i = 0; i < screen.commands.size(); ++i) {
+        bool shows = false;
+        bool hidden = false;
+        for (std::size_t r = 0; r < rects.size(); ++r) {
+            if (commandBounds_[i].intersects(rects[r]))
+                (i < rectStarts_[r] ? hidden : shows) = true;
+        }
+        if (!shows)
+            continue;
+        // A changed command lies wholly inside the changed rectangles: drawn once, not once in each.
+        if (changedCommands_[i] && !hidden) {
+            regionDraws_.push_back(RegionDraw{screen.commands[i], -1});
+            continue;
+        }
+        for (std::size_t r = 0; r < rects.size(); ++r) {
+            if (i < rectStarts_[r] || !commandBounds_[i].intersects(rects[r]))
+                continue;
+            const Command touching = trianglesTouching(screen, screen.commands[i], rects[r]);
+            if (touching.indexCount > 0)
+                regionDraws_.push_back(RegionDraw{touching, static_cast<int>(r)});
+        }
+    }
+}
+
+// In frame order, each inside its rectangle: the rectangles never overlap, so every pixel sees its
+// commands in the order of the whole frame.
+void Renderer::drawRegionDraws(Pass& screen, const std::vector<PixelRect>& rects) {
+    for (std::size_t first = 0; first < regionDraws_.size();) {
+        const RegionDraw& head = regionDraws_[first];
+        regionCommands_.assign(1, head.command);
+        std::size_t last = first + 1;
+        for (; last < regionDraws_.size() && regionDraws_[last].rect == head.rect &&
+               sameBatch(screen, head.command, regionDraws_[last].command);
+             ++last) {
+            regionCommands_.push_back(regionDraws_[last].command);
+        }
+        regionClip_ = head.rect < 0 ? nullptr : &rects[static_cast<std::size_t>(head.rect)];
+        std::swap(screen.commands, regionCommands_);
+        submitBatch(screen, 0, screen.commands.size());
+        std::swap(screen.commands, regionCommands_);
+        first = last;
+    }
+    regionClip_ = nullptr;
+}
+
+void Renderer::redrawRegionOnCanvas(Pass& screen, const DirtyRegion& region) {
+    for (const PixelRect& rect : region.getRects()) {
         selectRegionCommands(screen, rect);
         // Drawn in their frame order, every clip cut to the rectangle; as in a whole frame, what an opaque
         // picture hides there is not drawn.
         regionClip_ = &rect;
         std::swap(screen.commands, regionCommands_);
         const std::optional<std::size_t> cover = lastCoveringCommand(screen, rect);
-        if (screen.canvas) {
-            software_->commands.clear();
-            drawBatches(screen, cover.value_or(0));
-            rasterise(screen, rect, cover ? std::nullopt : screen.clearColor);
-        } else if (restoredRects_[i]) {
-            drawBatches(screen, regionUnderlaid_);
-        } else {
-            if (!cover)
-                clearRect(*screen.clearColor, rect);
-            drawBatches(screen, cover.value_or(0));
-        }
+        software_->commands.clear();
+        drawBatches(screen, cover.value_or(0));
+        rasterise(screen, rect, cover ? std::nullopt : screen.clearColor);
         std::swap(screen.commands, regionCommands_);
         regionClip_ = nullptr;
     }
-    if (!screen.canvas)
-        SDL_RenderSetClipRect(sdl, nullptr);
     screen.clearQueued();
-}
-
-bool Renderer::restoresFromUnderlay(Pass& screen, const PixelRect& rect) {
-    if (!underlayServes(rect))
-        return false;
-    selectRegionCommands(screen, rect);
-    std::swap(screen.commands, regionCommands_);
-    const std::optional<std::size_t> cover = lastCoveringCommand(screen, rect);
-    std::swap(screen.commands, regionCommands_);
-    // Under a cover above the underlay's commands, drawing from the cover costs less than the copy.
-    return !cover || *cover < regionUnderlaid_;
 }
 
 void Renderer::selectRegionCommands(Pass& screen, const PixelRect& rect) {
     regionCommands_.clear();
-    regionUnderlaid_ = 0;
-    const std::size_t underlaid = underlay_ && underlay_->holds() ? underlay_->commandCount : 0;
     for (std::size_t i = 0; i < screen.commands.size(); ++i) {
         if (!commandBounds_[i].intersects(rect))
             continue;
         const Command touching = trianglesTouching(screen, screen.commands[i], rect);
-        if (touching.indexCount == 0)
-            continue;
-        regionCommands_.push_back(touching);
-        if (i < underlaid)
-            regionUnderlaid_ = regionCommands_.size();
+        if (touching.indexCount > 0)
+            regionCommands_.push_back(touching);
     }
 }
 

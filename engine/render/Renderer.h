@@ -171,7 +171,8 @@ private:
     void releaseKeptFrame();
     // Where this frame differs from the last one drawn on `surface`, or nothing when that is unknown (the
     // whole frame is drawn then).
-    [[nodiscard]] std::optional<DirtyRegion> findChanges(const Pass& screen, const PixelRect& surface) const;
+    [[nodiscard]] std::optional<DirtyRegion> findChanges(
+        const Pass& screen, const PixelRect& surface, std::size_t mostRects = DirtyRegion::kMostRects) const;
     // Finds each sorted command's bounds (commandBounds_).
     void measureCommands(const Pass& screen);
     [[nodiscard]] bool drawingInPartPays(const DirtyRegion& region, const PartSurface& surface) const;
@@ -184,8 +185,13 @@ private:
     [[nodiscard]] static Command trianglesTouching(Pass& screen, const Command& command,
                                                    const PixelRect& rect);
     // The frame's commands that may draw into `rect`, into regionCommands_.
-    // How many of them lie under the underlay's top is regionUnderlaid_.
     void selectRegionCommands(Pass& screen, const PixelRect& rect);
+    // The software canvas: each rectangle a pass of its own over the commands touching it.
+    void redrawRegionOnCanvas(Pass& screen, const DirtyRegion& region);
+    // On GL, after each rectangle was copied from the underlay or cleared: the draws of every command
+    // from each rectangle's start on (regionDraws_), then drawn batched.
+    void queueRegionDraws(Pass& screen, const std::vector<PixelRect>& rects);
+    void drawRegionDraws(Pass& screen, const std::vector<PixelRect>& rects);
     void showKeptFrame();
 
     // The underlay: on the back buffer, the frame's lowest commands drawn once and kept as one picture,
@@ -202,8 +208,6 @@ private:
     void drawWholeOnBackBuffer(Pass& screen);
     [[nodiscard]] bool prepareUnderlay(const PixelRect& view);
     [[nodiscard]] bool underlayServes(const PixelRect& rect) const;
-    // Whether `rect` is put back from the underlay, then drawn from its top on.
-    [[nodiscard]] bool restoresFromUnderlay(Pass& screen, const PixelRect& rect);
     void releaseUnderlay();
     [[nodiscard]] static bool sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
                                           const Command& now);
@@ -241,8 +245,15 @@ private:
     std::vector<bool> changedCommands_;
     struct Underlay;
     std::unique_ptr<Underlay> underlay_;
-    std::size_t regionUnderlaid_ = 0;
-    std::vector<bool> restoredRects_;
+    // A command to draw inside one changed rectangle (-1: drawn once, over all it touches).
+    struct RegionDraw {
+        Command command;
+        int rect = -1;
+    };
+    std::vector<RegionDraw> regionDraws_;
+    // Per changed rectangle: the first command drawn in it, and whether it is cleared first.
+    std::vector<std::size_t> rectStarts_;
+    std::vector<bool> clearedRects_;
 };
 
 }  // namespace engine
