@@ -28,7 +28,8 @@ PixelRect PixelRect::unionWith(const PixelRect& other) const {
     return PixelRect{left, top, right - left, bottom - top};
 }
 
-DirtyRegion::DirtyRegion(int screenWidth, int screenHeight) : screen_{0, 0, screenWidth, screenHeight} {}
+DirtyRegion::DirtyRegion(int screenWidth, int screenHeight, std::size_t mostRects)
+    : screen_{0, 0, screenWidth, screenHeight}, mostRects_(std::max<std::size_t>(1, mostRects)) {}
 
 void DirtyRegion::add(const PixelRect& rect) {
     PixelRect merged = rect.intersection(screen_);
@@ -40,7 +41,7 @@ void DirtyRegion::add(const PixelRect& rect) {
                               merged.w + 2 * kMergeDistance, merged.h + 2 * kMergeDistance};
         const auto near = std::find_if(rects_.begin(), rects_.end(),
                                        [&reach](const PixelRect& other) { return other.intersects(reach); });
-        if (near == rects_.end() && rects_.size() < kMostRects)
+        if (near == rects_.end() && rects_.size() < mostRects_)
             break;
         const auto host = near != rects_.end() ? near : rects_.begin() + leastGrowingRect(merged);
         merged = merged.unionWith(*host);

@@ -23,7 +23,10 @@ struct PixelRect {
 // the rectangles kept never overlap and their areas add up.
 class DirtyRegion {
 public:
-    DirtyRegion(int screenWidth, int screenHeight);
+    // Beyond this many rectangles by default, a new one joins the one it grows least.
+    static constexpr std::size_t kMostRects = 16;
+
+    DirtyRegion(int screenWidth, int screenHeight, std::size_t mostRects = kMostRects);
 
     // Adds `rect`, cut to the screen; an empty one changes nothing.
     void add(const PixelRect& rect);
@@ -35,12 +38,11 @@ public:
 private:
     // Rectangles closer than this (pixels) become one.
     static constexpr int kMergeDistance = 16;
-    // Beyond this many, a new rectangle joins the one it grows least.
-    static constexpr std::size_t kMostRects = 16;
 
     [[nodiscard]] std::ptrdiff_t leastGrowingRect(const PixelRect& rect) const;
 
     PixelRect screen_;
+    std::size_t mostRects_ = kMostRects;
     std::vector<PixelRect> rects_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/BackBufferPicture.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareRasteriser.h"
 #include "engine/render/SoftwareScreen.h"
@@ -57,6 +58,24 @@ struct Renderer::FrameRecord {
     unsigned long pixelsRevision = 0;
 };
 
+struct Renderer::Underlay {
+    Underlay(int width, int height) : stale(width, height) {}
+    [[nodiscard]] bool holds() const { return picture && valid; }
+
+    std::unique_ptr<BackBufferPicture> picture;  // its storage, kept while frames go on the back buffer
+    bool valid = false;                          // the picture holds the commands below
+    std::size_t commandCount = 0;                // the frame's first commands it holds
+    DirtyRegion stale;                           // where they changed since it was made
+    // How many commands the last frame drawn in part wanted under it (0: none would pay); taken by the
+    // next frame drawn whole anyway, for the price of one copy.
+    std::size_t wantedCount = 0;
+    // After layers in it kept changing, a frame drawn whole just to make it waits this many frames.
+    int framesBeforeRemaking = 0;
+    // Frames in a row for which another underlay would have paid.
+    int framesBetterOtherwise = 0;
+    bool refused = false;  // GL cannot make one
+};
+
 namespace {
 
 Renderer* currentRenderer = nullptr;
@@ -69,6 +88,18 @@ constexpr int kTriangleIndices = 3;
 
 // Past this share of the screen changed, drawing the whole frame costs no more than the parts.
 constexpr float kMostRedrawnShare = 0.4f;
+// An underlay is made only when it saves at least this share of a changed frame's fill...
+constexpr double kUnderlayLeastSaving = 0.25;
+// ...dropped once this share of the screen shows something else than it holds...
+constexpr float kMostStaleUnderlay = 0.25f;
+// ...and made again no sooner than this many frames later, so that layers changing now and then cost
+// one whole frame and a copy per so many frames at most.
+constexpr int kFramesBeforeRemakingUnderlay = 30;
+// What each changed rectangle costs beyond its pixels (a copy or clear, draws cut to it), in pixels.
+constexpr long long kPixelsPerRect = 4096;
+// On GL a command changed in many places is drawn once over all of them, so many small rectangles cost
+// little more than a few large ones; the software canvas draws a pass over every command in each.
+constexpr std::size_t kMostRectsOnGl = 256;
 // Coordinates are held within this many pixels of the screen before they become whole pixels.
 constexpr float kFarthestPixel = 1 << 24;
 
@@ -243,6 +274,8 @@ bool Renderer::endFrame(FrameDraw draw) {
         endTarget();
     }
     Pass& screen = passes_.front();
+    // Compared and recorded in drawing order, so that what stays the same from the bottom up is known.
+    sortCommands(screen);
     if (draw == FrameDraw::IfChanged && repeatsLastFrame(screen)) {
         screen.clearQueued();
         return false;
@@ -279,6 +312,7 @@ bool Renderer::repeatsLastFrame(const Pass& screen) const {
 }
 
 void Renderer::recordFrame(const Pass& screen) {
+    noteUnderlayChanges(screen);
     if (!lastFrame_)
         lastFrame_ = std::make_unique<FrameRecord>();
     FrameRecord& record = *lastFrame_;
@@ -297,16 +331,23 @@ void Renderer::drawWindowFrame(Pass& screen) {
         submit(screen);
         return;
     }
-    const std::optional<DirtyRegion> changes = findChanges(screen, surface->pixels);
+    const std::optional<DirtyRegion> changes = findChanges(screen, surface->pixels, kMostRectsOnGl);
     recordFrame(screen);
-    sortCommands(screen);
     if (changes)
         measureCommands(screen);
     if (!changes || !drawingInPartPays(*changes, *surface)) {
         // Much changed, or the frame is light: straight to the screen, as cheap as it gets; the kept
         // frame is behind now.
         keptHoldsLastFrame_ = false;
-        submit(screen);
+        if (surface->target)
+            submit(screen);
+        else
+            drawWholeOnBackBuffer(screen);
+        return;
+    }
+    if (!surface->target && chooseUnderlay(screen, *changes) > 0) {
+        // Layers under the changing ones that could be copied, not drawn: one whole frame to keep them.
+        drawWholeOnBackBuffer(screen);
         return;
     }
     if (!surface->target || keptHoldsLastFrame_) {
@@ -329,6 +370,7 @@ std::optional<Renderer::PartSurface> Renderer::partSurface() {
     const std::optional<PixelRect> output = unscaledOutput();
     if (!output) {
         releaseKeptFrame();
+        releaseUnderlay();
         return std::nullopt;
     }
     // Asked every frame, so that a probe after a resize falls on a frame that is drawn whole anyway.
@@ -336,6 +378,8 @@ std::optional<Renderer::PartSurface> Renderer::partSurface() {
         releaseKeptFrame();
         return PartSurface{nullptr, *output};
     }
+    // Only the back buffer is drawn on with an underlay.
+    releaseUnderlay();
     if (!prepareKeptFrame(*output))
         return std::nullopt;
     return PartSurface{keptFrame_, *output};
@@ -386,7 +430,8 @@ void Renderer::releaseKeptFrame() {
     keptHoldsLastFrame_ = false;
 }
 
-std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen, const PixelRect& surface) const {
+std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen, const PixelRect& surface,
+                                                 std::size_t mostRects) const {
     const FrameRecord* last = lastFrame_.get();
     if (!last || last->pixelsRevision != Texture2D::getPixelsRevision() ||
         !sameColor(last->clearColor, screen.clearColor) || !screen.clearColor) {
@@ -394,7 +439,7 @@ std::optional<DirtyRegion> Renderer::findChanges(const Pass& screen, const Pixel
     }
     // Commands are matched by their place in the frame: one that changed, came or went dirties where it
     // was and where it is. Every other command covers the same pixels in the same order as before.
-    DirtyRegion region(surface.w, surface.h);
+    DirtyRegion region(surface.w, surface.h, mostRects);
     const std::size_t count = std::max(last->commands.size(), screen.commands.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Command* before = i < last->commands.size() ? &last->commands[i] : nullptr;
@@ -489,7 +534,7 @@ bool Renderer::drawingInPartPays(const DirtyRegion& region, const PartSurface& s
     long long whole = 0;
     long long part = surface.target ? screenRect.area() : 0;
     for (const PixelRect& rect : region.getRects())
-        part += rect.area();
+        part += rect.area() + kPixelsPerRect;
     for (const PixelRect& bounds : commandBounds_) {
         whole += bounds.intersection(screenRect).area();
         for (const PixelRect& rect : region.getRects())
@@ -499,9 +544,86 @@ bool Renderer::drawingInPartPays(const DirtyRegion& region, const PartSurface& s
 }
 
 void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region, SDL_Texture* target) {
+    if (screen.canvas) {
+        redrawRegionOnCanvas(screen, region);
+        return;
+    }
     SDL_Renderer* sdl = device_->getSdlRenderer();
-    if (!screen.canvas)
-        SDL_SetRenderTarget(sdl, target);
+    SDL_SetRenderTarget(sdl, target);
+    const std::vector<PixelRect>& rects = region.getRects();
+    const std::size_t underlaid = !target && underlay_ && underlay_->holds() ? underlay_->commandCount : 0;
+    rectStarts_.clear();
+    clearedRects_.clear();
+    for (const PixelRect& rect : rects) {
+        // As in a whole frame, what an opaque picture hides is not drawn; under such a cover above the
+        // underlay's commands, drawing from the cover costs less than the copy.
+        const std::optional<std::size_t> cover = lastCoveringCommand(screen, rect);
+        const bool copied = underlaid > 0 && (!cover || *cover < underlaid) && underlayServes(rect);
+        if (copied) {
+            underlay_->picture->restore(rect);
+            ++frameStats_.copiedRects;
+        }
+        rectStarts_.push_back(copied ? underlaid : cover.value_or(0));
+        clearedRects_.push_back(!copied && !cover);
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (clearedRects_[i])
+            clearRect(*screen.clearColor, rects[i]);
+    }
+    queueRegionDraws(screen, rects);
+    drawRegionDraws(screen, rects);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    screen.clearQueued();
+}
+
+void Renderer::queueRegionDraws(Pass& screen, const std::vector<PixelRect>& rects) {
+    regionDraws_.clear();
+    for (std::size_t i = 0; i < screen.commands.size(); ++i) {
+        bool shows = false;
+        bool hidden = false;
+        for (std::size_t r = 0; r < rects.size(); ++r) {
+            if (commandBounds_[i].intersects(rects[r]))
+                (i < rectStarts_[r] ? hidden : shows) = true;
+        }
+        if (!shows)
+            continue;
+        // A changed command lies wholly inside the changed rectangles: drawn once, not once in each.
+        if (changedCommands_[i] && !hidden) {
+            regionDraws_.push_back(RegionDraw{screen.commands[i], -1});
+            continue;
+        }
+        for (std::size_t r = 0; r < rects.size(); ++r) {
+            if (i < rectStarts_[r] || !commandBounds_[i].intersects(rects[r]))
+                continue;
+            const Command touching = trianglesTouching(screen, screen.commands[i], rects[r]);
+            if (touching.indexCount > 0)
+                regionDraws_.push_back(RegionDraw{touching, static_cast<int>(r)});
+        }
+    }
+}
+
+// In frame order, each inside its rectangle: the rectangles never overlap, so every pixel sees its
+// commands in the order of the whole frame.
+void Renderer::drawRegionDraws(Pass& screen, const std::vector<PixelRect>& rects) {
+    for (std::size_t first = 0; first < regionDraws_.size();) {
+        const RegionDraw& head = regionDraws_[first];
+        regionCommands_.assign(1, head.command);
+        std::size_t last = first + 1;
+        for (; last < regionDraws_.size() && regionDraws_[last].rect == head.rect &&
+               sameBatch(screen, head.command, regionDraws_[last].command);
+             ++last) {
+            regionCommands_.push_back(regionDraws_[last].command);
+        }
+        regionClip_ = head.rect < 0 ? nullptr : &rects[static_cast<std::size_t>(head.rect)];
+        std::swap(screen.commands, regionCommands_);
+        submitBatch(screen, 0, screen.commands.size());
+        std::swap(screen.commands, regionCommands_);
+        first = last;
+    }
+    regionClip_ = nullptr;
+}
+
+void Renderer::redrawRegionOnCanvas(Pass& screen, const DirtyRegion& region) {
     for (const PixelRect& rect : region.getRects()) {
         selectRegionCommands(screen, rect);
         // Drawn in their frame order, every clip cut to the rectangle; as in a whole frame, what an opaque
@@ -509,20 +631,12 @@ void Renderer::redrawRegion(Pass& screen, const DirtyRegion& region, SDL_Texture
         regionClip_ = &rect;
         std::swap(screen.commands, regionCommands_);
         const std::optional<std::size_t> cover = lastCoveringCommand(screen, rect);
-        if (screen.canvas) {
-            software_->commands.clear();
-            drawBatches(screen, cover.value_or(0));
-            rasterise(screen, rect, cover ? std::nullopt : screen.clearColor);
-        } else {
-            if (!cover)
-                clearRect(*screen.clearColor, rect);
-            drawBatches(screen, cover.value_or(0));
-        }
+        software_->commands.clear();
+        drawBatches(screen, cover.value_or(0));
+        rasterise(screen, rect, cover ? std::nullopt : screen.clearColor);
         std::swap(screen.commands, regionCommands_);
         regionClip_ = nullptr;
     }
-    if (!screen.canvas)
-        SDL_RenderSetClipRect(sdl, nullptr);
     screen.clearQueued();
 }
 
@@ -535,6 +649,136 @@ void Renderer::selectRegionCommands(Pass& screen, const PixelRect& rect) {
         if (touching.indexCount > 0)
             regionCommands_.push_back(touching);
     }
+}
+
+void Renderer::noteUnderlayChanges(const Pass& screen) {
+    const FrameRecord* last = lastFrame_.get();
+    const bool comparable = last && last->pixelsRevision == Texture2D::getPixelsRevision() &&
+                            sameColor(last->clearColor, screen.clearColor);
+    changedCommands_.assign(screen.commands.size(), true);
+    if (comparable) {
+        const std::size_t count = std::min(last->commands.size(), screen.commands.size());
+        for (std::size_t i = 0; i < count; ++i)
+            changedCommands_[i] = !sameCommand(*last, last->commands[i], screen, screen.commands[i]);
+    }
+    if (!underlay_)
+        return;
+    Underlay& underlay = *underlay_;
+    if (!underlay.holds()) {
+        underlay.framesBeforeRemaking = std::max(0, underlay.framesBeforeRemaking - 1);
+        return;
+    }
+    // A scene or picture changed: nothing says what it holds still shows; made again on a whole frame.
+    if (!comparable || underlay.commandCount > std::min(last->commands.size(), screen.commands.size())) {
+        underlay.valid = false;
+        return;
+    }
+    for (std::size_t i = 0; i < underlay.commandCount; ++i) {
+        if (changedCommands_[i]) {
+            addChanged(underlay.stale, last->commands[i], last->vertices, last->indices, last->clips);
+            addChanged(underlay.stale, screen.commands[i], screen.vertices, screen.indices, screen.clips);
+        }
+    }
+    if (underlay.stale.getCoveredShare() > kMostStaleUnderlay) {
+        underlay.valid = false;
+        underlay.wantedCount = 0;
+        underlay.framesBeforeRemaking = kFramesBeforeRemakingUnderlay;
+    }
+}
+
+std::size_t Renderer::chooseUnderlay(const Pass& screen, const DirtyRegion& region) {
+    if (!fillShortcuts_ || device_->getRendererName() != "opengl")
+        return 0;
+    if (!underlay_)
+        underlay_ = std::make_unique<Underlay>(screen.view.w, screen.view.h);
+    Underlay& underlay = *underlay_;
+    if (underlay.refused)
+        return 0;
+    // Worth holding: everything under a command that changed this frame, or all of them.
+    const long long now = regionCost(screen, region, underlay.holds() ? underlay.commandCount : 0);
+    long long best = now;
+    std::size_t bestCount = 0;
+    for (std::size_t count = 1; count <= screen.commands.size(); ++count) {
+        if (count < screen.commands.size() && !changedCommands_[count])
+            continue;
+        const long long cost = regionCost(screen, region, count);
+        if (cost < best) {
+            best = cost;
+            bestCount = count;
+        }
+    }
+    const bool pays = static_cast<double>(now - best) >= kUnderlayLeastSaving * static_cast<double>(now);
+    if (!underlay.holds()) {
+        underlay.wantedCount = pays ? bestCount : 0;
+        return underlay.framesBeforeRemaking > 0 ? 0 : underlay.wantedCount;
+    }
+    // Layers that stopped changing (or started) make another underlay better: once that holds for a
+    // while, one whole frame makes it.
+    underlay.framesBetterOtherwise = pays ? underlay.framesBetterOtherwise + 1 : 0;
+    if (underlay.framesBetterOtherwise < kFramesBeforeRemakingUnderlay)
+        return 0;
+    underlay.framesBetterOtherwise = 0;
+    underlay.valid = false;
+    underlay.wantedCount = bestCount;
+    return bestCount;
+}
+
+long long Renderer::regionCost(const Pass& screen, const DirtyRegion& region, std::size_t count) const {
+    long long cost = 0;
+    for (const PixelRect& rect : region.getRects()) {
+        const std::size_t cover = lastCoveringCommand(screen, rect).value_or(0);
+        // A command of the underlay changing where the rectangle is leaves it to be drawn whole.
+        bool underlaid = count > cover;
+        for (std::size_t i = 0; i < count && underlaid; ++i)
+            underlaid = !(changedCommands_[i] && commandBounds_[i].intersects(rect));
+        const std::size_t from = underlaid ? count : cover;
+        cost += rect.area();
+        for (std::size_t i = from; i < screen.commands.size(); ++i)
+            cost += commandBounds_[i].intersection(rect).area();
+    }
+    return cost;
+}
+
+void Renderer::drawWholeOnBackBuffer(Pass& screen) {
+    const std::optional<std::size_t> cover = lastCoveringCommand(screen, screen.view);
+    const std::size_t from = cover.value_or(0);
+    const std::size_t underlaid = underlay_ && !underlay_->holds() ? underlay_->wantedCount : 0;
+    // Nothing of an underlay at or under the cover would show.
+    if (underlaid <= from || underlaid > screen.commands.size() || !prepareUnderlay(screen.view)) {
+        submit(screen);
+        return;
+    }
+    Underlay& underlay = *underlay_;
+    clearUncovered(screen, cover);
+    drawBatches(screen, from, underlaid);
+    underlay.picture->capture();
+    underlay.commandCount = underlaid;
+    underlay.stale = DirtyRegion(screen.view.w, screen.view.h);
+    underlay.valid = true;
+    drawBatches(screen, underlaid);
+    SDL_RenderSetClipRect(device_->getSdlRenderer(), nullptr);
+    screen.clearQueued();
+}
+
+bool Renderer::prepareUnderlay(const PixelRect& view) {
+    Underlay& underlay = *underlay_;
+    if (underlay.picture && underlay.picture->getWidth() == view.w && underlay.picture->getHeight() == view.h)
+        return true;
+    underlay.picture = BackBufferPicture::create(device_->getSdlRenderer(), view.w, view.h);
+    underlay.refused = !underlay.picture;
+    return underlay.picture != nullptr;
+}
+
+bool Renderer::underlayServes(const PixelRect& rect) const {
+    if (!underlay_ || !underlay_->holds())
+        return false;
+    const std::vector<PixelRect>& stale = underlay_->stale.getRects();
+    return std::none_of(stale.begin(), stale.end(),
+                        [&rect](const PixelRect& r) { return r.intersects(rect); });
+}
+
+void Renderer::releaseUnderlay() {
+    underlay_.reset();
 }
 
 bool Renderer::isScattered(const Command& command) {
@@ -581,6 +825,9 @@ void Renderer::showKeptFrame() {
 
 void Renderer::forgetLastFrame() {
     lastFrame_.reset();
+    // What was worth keeping under the last scene says nothing about the next.
+    if (underlay_)
+        underlay_->wantedCount = 0;
     keptHoldsLastFrame_ = false;
 }
 
@@ -637,19 +884,24 @@ void Renderer::submit(Pass& pass) {
         pass.clearQueued();
         return;
     }
-    if (sdl) {
-        SDL_SetRenderTarget(sdl, pass.target);
-        SDL_RenderSetClipRect(sdl, nullptr);
-        if (pass.clearColor && !cover) {
-            const Color4B& c = *pass.clearColor;
-            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-            SDL_RenderClear(sdl);
-        }
-    }
+    clearUncovered(pass, cover);
     drawBatches(pass, cover.value_or(0));
     if (sdl)
         SDL_RenderSetClipRect(sdl, nullptr);
     pass.clearQueued();
+}
+
+void Renderer::clearUncovered(const Pass& pass, const std::optional<std::size_t>& cover) {
+    SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
+    if (!sdl)
+        return;
+    SDL_SetRenderTarget(sdl, pass.target);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    if (pass.clearColor && !cover) {
+        const Color4B& c = *pass.clearColor;
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(sdl);
+    }
 }
 
 void Renderer::sortCommands(Pass& pass) {
@@ -658,10 +910,11 @@ void Renderer::sortCommands(Pass& pass) {
     });
 }
 
-void Renderer::drawBatches(const Pass& pass, std::size_t from) {
-    for (std::size_t first = from; first < pass.commands.size();) {
+void Renderer::drawBatches(const Pass& pass, std::size_t from, std::size_t to) {
+    const std::size_t end = std::min(to, pass.commands.size());
+    for (std::size_t first = from; first < end;) {
         std::size_t last = first + 1;
-        while (last < pass.commands.size() && sameBatch(pass, pass.commands[first], pass.commands[last]))
+        while (last < end && sameBatch(pass, pass.commands[first], pass.commands[last]))
             ++last;
         submitBatch(pass, first, last);
         first = last;
@@ -907,7 +1160,6 @@ void Renderer::drawSoftwareScreen(Pass& screen, FrameDraw draw) {
     const std::optional<DirtyRegion> changes =
         draw == FrameDraw::IfChanged ? findChanges(screen, screen.view) : std::optional<DirtyRegion>();
     recordFrame(screen);
-    sortCommands(screen);
     if (changes)
         measureCommands(screen);
     if (keptHoldsLastFrame_ && changes && drawingInPartPays(*changes, PartSurface{nullptr, screen.view})) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     float redrawnShare = 1.f;  // of the screen's area: below 1 when only the changed parts were drawn
+    int copiedRects = 0;       // changed rectangles put back from the kept lower layers, not drawn
 };
 
 // Collects draw commands during a scene walk and sends them at endFrame: sorted by global z (equal
@@ -153,8 +155,10 @@ private:
     [[nodiscard]] bool repeatsLastFrame(const Pass& screen) const;
     void recordFrame(const Pass& screen);
     void sortCommands(Pass& pass);
-    // Draws the sorted commands from `from` on, batched.
-    void drawBatches(const Pass& pass, std::size_t from = 0);
+    // Draws the sorted commands from `from` up to `to` (the end when beyond it), batched.
+    void drawBatches(const Pass& pass, std::size_t from = 0, std::size_t to = SIZE_MAX);
+    // Clears the surface, unless a command covering all of it hides the clear.
+    void clearUncovered(const Pass& pass, const std::optional<std::size_t>& cover);
 
     // The kept frame: where the back buffer cannot be trusted to keep the last frame, the window's frames
     // are drawn into it, changed parts only, then copied out.
@@ -168,7 +172,8 @@ private:
     void releaseKeptFrame();
     // Where this frame differs from the last one drawn on `surface`, or nothing when that is unknown (the
     // whole frame is drawn then).
-    [[nodiscard]] std::optional<DirtyRegion> findChanges(const Pass& screen, const PixelRect& surface) const;
+    [[nodiscard]] std::optional<DirtyRegion> findChanges(
+        const Pass& screen, const PixelRect& surface, std::size_t mostRects = DirtyRegion::kMostRects) const;
     // Finds each sorted command's bounds (commandBounds_).
     void measureCommands(const Pass& screen);
     [[nodiscard]] bool drawingInPartPays(const DirtyRegion& region, const PartSurface& surface) const;
@@ -182,7 +187,29 @@ private:
                                                    const PixelRect& rect);
     // The frame's commands that may draw into `rect`, into regionCommands_.
     void selectRegionCommands(Pass& screen, const PixelRect& rect);
+    // The software canvas: each rectangle a pass of its own over the commands touching it.
+    void redrawRegionOnCanvas(Pass& screen, const DirtyRegion& region);
+    // On GL, after each rectangle was copied from the underlay or cleared: the draws of every command
+    // from each rectangle's start on (regionDraws_), then drawn batched.
+    void queueRegionDraws(Pass& screen, const std::vector<PixelRect>& rects);
+    void drawRegionDraws(Pass& screen, const std::vector<PixelRect>& rects);
     void showKeptFrame();
+
+    // The underlay: on the back buffer, the frame's lowest commands drawn once and kept as one picture,
+    // so that a changed rectangle is put back from it with a copy and only the commands above are drawn.
+    // Keeps, frame after frame, where its commands have changed since (drawn the old way there).
+    void noteUnderlayChanges(const Pass& screen);
+    // How many of the lowest commands an underlay should hold for frames changing as this one did, kept
+    // for the next whole frame; returned only when it is worth a whole frame now (else 0).
+    [[nodiscard]] std::size_t chooseUnderlay(const Pass& screen, const DirtyRegion& region);
+    // What drawing `region` costs (pixels filled) with an underlay of `count` commands (0: none).
+    [[nodiscard]] long long regionCost(const Pass& screen, const DirtyRegion& region,
+                                       std::size_t count) const;
+    // Draws the frame whole on the back buffer, keeping the underlay wanted on the way.
+    void drawWholeOnBackBuffer(Pass& screen);
+    [[nodiscard]] bool prepareUnderlay(const PixelRect& view);
+    [[nodiscard]] bool underlayServes(const PixelRect& rect) const;
+    void releaseUnderlay();
     [[nodiscard]] static bool sameCommand(const FrameRecord& last, const Command& before, const Pass& screen,
                                           const Command& now);
     // The pixels `indexCount` indices of `command` from `firstIndex` on may touch, inside its clip.
@@ -215,6 +242,19 @@ private:
     std::vector<int> batchIndices_;
     std::vector<Command> regionCommands_;
     std::vector<PixelRect> commandBounds_;
+    // Of the frame being drawn, in drawing order: whether each command differs from the last frame's.
+    std::vector<bool> changedCommands_;
+    struct Underlay;
+    std::unique_ptr<Underlay> underlay_;
+    // A command to draw inside one changed rectangle (-1: drawn once, over all it touches).
+    struct RegionDraw {
+        Command command;
+        int rect = -1;
+    };
+    std::vector<RegionDraw> regionDraws_;
+    // Per changed rectangle: the first command drawn in it, and whether it is cleared first.
+    std::vector<std::size_t> rectStarts_;
+    std::vector<bool> clearedRects_;
 };
 
 }  // namespace engine

@@ -35,24 +35,31 @@ TEST(DirtyRegionTest, MergesWhatIsNearAndKeepsWhatIsFarApart) {
     }
 }
 
-TEST(DirtyRegionTest, ManySmallRectanglesStayFewAndCoverEveryOne) {
-    DirtyRegion region(1000, 1000);
+TEST(DirtyRegionTest, ManySmallRectanglesStayWithinTheCapAndCoverEveryOne) {
     constexpr int kAdded = 40;
     std::vector<PixelRect> added;
     added.reserve(kAdded);
     for (int i = 0; i < kAdded; ++i)
         added.push_back(PixelRect{(i * 173) % 950, (i * 89) % 950, 4, 4});
-    for (const PixelRect& rect : added)
-        region.add(rect);
-    EXPECT_LE(region.getRects().size(), 16U);
-    for (const PixelRect& rect : added) {
-        const bool covered =
-            std::any_of(region.getRects().begin(), region.getRects().end(),
-                        [&rect](const PixelRect& r) { return r.intersection(rect) == rect; });
-        EXPECT_TRUE(covered) << rect.x << "," << rect.y;
+    // The default cap, a smaller one, and one above what is added: there the far-apart ones stay apart.
+    for (const std::size_t cap : {DirtyRegion::kMostRects, std::size_t{4}, std::size_t{256}}) {
+        SCOPED_TRACE(cap);
+        DirtyRegion region(1000, 1000, cap);
+        for (const PixelRect& rect : added)
+            region.add(rect);
+        EXPECT_LE(region.getRects().size(), cap);
+        if (cap > added.size()) {
+            EXPECT_GT(region.getRects().size(), DirtyRegion::kMostRects);
+        }
+        for (const PixelRect& rect : added) {
+            const bool covered =
+                std::any_of(region.getRects().begin(), region.getRects().end(),
+                            [&rect](const PixelRect& r) { return r.intersection(rect) == rect; });
+            EXPECT_TRUE(covered) << rect.x << "," << rect.y;
+        }
+        long long sum = 0;
+        for (const PixelRect& r : region.getRects())
+            sum += r.area();
+        EXPECT_FLOAT_EQ(region.getCoveredShare(), static_cast<float>(sum) / 1e6f);
     }
-    long long sum = 0;
-    for (const PixelRect& r : region.getRects())
-        sum += r.area();
-    EXPECT_FLOAT_EQ(region.getCoveredShare(), static_cast<float>(sum) / 1e6f);
 }

@@ -217,6 +217,55 @@ TEST_P(PartialRedrawTest, ChangesOverTheOpaquePartOfABlendedPictureMatchTheWhole
     }
 }
 
+// On the back buffer the layers under the changing square are kept as one picture and copied into each
+// changed rectangle. Whatever else changes, under the square, over it or under the kept layers, every
+// frame shown must still be the whole frame.
+TEST_P(PartialRedrawTest, ChangesAroundTheKeptLowerLayersMatchTheWholeFrame) {
+    auto* cover = LayerColor::create(Color4B{255, 0, 255, 120}, 16, 16);
+    cover->setPosition(Vec2(22, 62));
+    stage()->addChild(cover);
+    square_->runAction(RepeatForever::create(RotateBy::create(0.5f, 360)));
+    const auto frames = [this](int count) {
+        int copied = 0;
+        for (int frame = 0; frame < count; ++frame) {
+            SCOPED_TRACE(frame);
+            bool drawn = false;
+            const RgbaImage partial = windowFrame(&drawn);
+            copied += drawn ? stats_.copiedRects : 0;
+            const RgbaImage whole = wholeFrame();
+            const bool same = partial.pixels == whole.pixels;
+            EXPECT_TRUE(same) << firstDifference(partial, whole);
+            if (!same)
+                break;
+        }
+        return copied;
+    };
+    const int copiedAtFirst = frames(4);
+    struct Case {
+        const char* name;
+        std::function<void(PartialRedrawTest&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a kept layer moving", [](auto& t) { t.inClip_->setPositionX(100); }},
+        {"a kept layer moving each frame",
+         [](auto& t) { t.inClip_->runAction(RepeatForever::create(MoveBy::create(0.1f, Vec2(2, 1)))); }},
+        {"a kept layer hidden", [](auto& t) { t.inClip_->setVisible(false); }},
+        {"a layer added under all", [](auto& t) { t.scene_->addChild(LayerColor::create(kRed, 6, 6), -1); }},
+        {"the layer over the square moving", [cover](auto&) { cover->setPositionX(26); }},
+        {"the square stopping", [](auto& t) { t.square_->stopAllActions(); }},
+        {"the square turning again",
+         [](auto& t) { t.square_->runAction(RepeatForever::create(RotateBy::create(0.5f, 360))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*this);
+        frames(40);
+    }
+    if (GetParam() == Surface::BackBuffer) {
+        EXPECT_GT(copiedAtFirst, 0) << "no rectangle was put back from the kept layers";
+    }
+}
+
 TEST_P(PartialRedrawTest, ANewSceneIsDrawnWhole) {
     Director::getInstance()->replaceScene(Scene::create());
     windowFrame();
