@@ -491,7 +491,7 @@ void EasyMode::imageNextButton() {
 }
 
 void EasyMode::replaceWithNewLevel() {
-    replaceWithLevel(createScene(), kNewLevelFadeSeconds);
+    purgeThenReplaceWithLevel(createScene, kNewLevelFadeSeconds);
 }
 
 void EasyMode::onAdmobInterstitialEvent(engine::EventCustom* event) {

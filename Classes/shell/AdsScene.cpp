@@ -87,10 +87,18 @@ void AdsScene::removeListeners() {
 
 void AdsScene::onAdmobInterstitialEvent(engine::EventCustom* /*event*/) {
     turnOnSound();
+    letTheAdsPicturesGo();
 }
 
 void AdsScene::onAdmobRewardedVideoEvent(engine::EventCustom* /*event*/) {
     turnOnSound();
+    letTheAdsPicturesGo();
+}
+
+// The ad's card has left the screen (it is gone by the frame's end); its pictures do not wait for the
+// next level to come in beside them.
+void AdsScene::letTheAdsPicturesGo() {
+    engine::TextureCache::getInstance()->removeUnusedTexturesAfterFrame();
 }
 
 void AdsScene::onTurnOffSoundEvent(engine::EventCustom* /*event*/) {
@@ -148,9 +156,18 @@ void AdsScene::leaveAfterInterstitialFromCarrier(float delay) {
 }
 
 void AdsScene::replaceWithLevel(engine::Scene* level, float seconds) {
+    fadeThroughWhiteInto(level, seconds);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void AdsScene::purgeThenReplaceWithLevel(engine::Scene* (*makeLevel)(), float seconds) {
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    fadeThroughWhiteInto(makeLevel(), seconds);
+}
+
+void AdsScene::fadeThroughWhiteInto(engine::Scene* level, float seconds) {
     engine::Director::getInstance()->replaceScene(
         engine::TransitionFade::create(seconds, level, engine::Color3B::WHITE));
-    engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void AdsScene::leaveAfterInterstitial() {

@@ -66,12 +66,17 @@ protected:
     virtual void replaceWithNewLevel() = 0;
     // Fades through white into `level` over `seconds` and lets the textures nobody uses go.
     static void replaceWithLevel(engine::Scene* level, float seconds);
+    // Lets the textures nobody uses go first, then builds a level with `makeLevel` and fades through white
+    // into it over `seconds`: the new level's pictures do not come in beside those.
+    static void purgeThenReplaceWithLevel(engine::Scene* (*makeLevel)(), float seconds);
     ~AdsScene() override;
 
     ZorvikManager* zorvikManager_ = nullptr;
 
 private:
     [[nodiscard]] static engine::Scene* createPhysicsScene(float gravityUp);
+    static void fadeThroughWhiteInto(engine::Scene* level, float seconds);
+    static void letTheAdsPicturesGo();
     static void addModeLayer(engine::Scene* scene, AdsScene* layer);
     engine::EventListenerCustom* listenTo(const char* eventName,
                                           void (AdsScene::*handler)(engine::EventCustom*));

@@ -87,12 +87,15 @@ void ModeLauncher::preloadSheets(GameMode mode, engine::TexturePreloader& preloa
     traits().at(mode).sheets->preload(preloader);
 }
 
+void ModeLauncher::releaseOtherSheets(GameMode mode) {
+    traits().at(mode).otherSheets->release();
+}
+
 void ModeLauncher::loadSheets(GameMode mode) {
-    const ModeTraits& modeTraits = traits().at(mode);
-    modeTraits.otherSheets->release();
+    releaseOtherSheets(mode);
     // Pictures of the screens left behind that no node shows go before the sheets come in.
     engine::TextureCache::getInstance()->removeUnusedTextures();
-    modeTraits.sheets->load();
+    traits().at(mode).sheets->load();
 }
 
 void ModeLauncher::enter(GameMode mode) {

@@ -28,10 +28,11 @@ public:
     [[nodiscard]] static bool hasSheetsToLoad(GameMode mode);
     // Queues the pictures of the sheets loadSheets adds on `preloader`.
     static void preloadSheets(GameMode mode, engine::TexturePreloader& preloader);
+    // Lets the other kind of sheets go at the end of the frame where no node shows them.
+    static void releaseOtherSheets(GameMode mode);
     // Adds the sprite sheets the mode needs before its scene is built (the pieces for easy and normal; the
     // princesses and dolls of the loading screen for hard and hardest, where a picture mode let them go),
-    // their pictures from a texture preloader alive that holds them. The other kind goes at the end of
-    // the frame where no node shows it.
+    // their pictures from a texture preloader alive that holds them; releases the other kind first.
     static void loadSheets(GameMode mode);
     // Replaces the running scene with a new one of the mode through white, then starts the mode's music
     // if music has played before in this run.

@@ -101,8 +101,11 @@ void MyLoadingInGame::loadingHardest() {
 void MyLoadingInGame::start(const Sequence& sequence) {
     running_ = sequence;
     // The entrance starts with the overlay already showing.
-    if (sequence.mode)
+    if (sequence.mode) {
         fadeOverlay(true, kFadeInSeconds);
+        // Nothing on screen shows the other kind's sheets now; they go before this mode's come in.
+        ModeLauncher::releaseOtherSheets(*sequence.mode);
+    }
     // Only a mode whose sheets are not all in the caches has pictures to decode.
     if (sequence.mode && ModeLauncher::hasSheetsToLoad(*sequence.mode)) {
         preloader_ = std::make_unique<engine::TexturePreloader>();
@@ -124,8 +127,11 @@ void MyLoadingInGame::tick() {
 void MyLoadingInGame::halfway() {
     if (running_.reportsHalfway)
         engine::log("LOADING");
-    if (running_.mode)
+    if (running_.mode) {
+        if (onScreenCovered_)
+            onScreenCovered_();
         ModeLauncher::loadSheets(*running_.mode);
+    }
     preloader_.reset();
     if (running_.reportsHalfway)
         engine::log("DONE");

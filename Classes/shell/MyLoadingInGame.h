@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/scene/Node.h"
 #include "shell/ModeLauncher.h"
@@ -32,6 +34,11 @@ public:
     void loadingHard();
     void loadingHardest();
 
+    // Called at a mode sequence's halfway, before the mode's sheets come in: the overlay has covered the
+    // whole screen since its fade-in and stays until the scene changes, so what lies under it is not seen
+    // again and may let its pictures go.
+    void setOnScreenCovered(std::function<void()> letGo) { onScreenCovered_ = std::move(letGo); }
+
     [[nodiscard]] engine::LoadingBar* getProgressBar() const { return progressBar_; }
 
 protected:
@@ -57,4 +64,5 @@ private:
     Sequence running_{};
     // Decodes the mode's sheets from the sequence's start until the halfway tick takes them.
     std::unique_ptr<engine::TexturePreloader> preloader_;
+    std::function<void()> onScreenCovered_;
 };

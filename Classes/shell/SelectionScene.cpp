@@ -47,6 +47,7 @@ constexpr float kSparkleReach = 120.f;
 constexpr float kSparkleStart = 100.f;
 constexpr float kSparkleLegSeconds = 0.5f;
 constexpr const char* kAnimation = "animation";
+constexpr const char* kBackgroundName = "bg";
 constexpr const char* kClickSound = "Music/click.mp3";
 constexpr const char* kPickSound = "Music/clickLv.mp3";
 
@@ -108,9 +109,11 @@ bool SelectionScene::init() {
     engine::Sprite* background = engine::Sprite::create("Home/home.png");
     background->setPosition(engine::Director::getInstance()->getVisibleOrigin() +
                             Vec2(visibleSize_.width / 2.f, visibleSize_.height / 2.f));
-    addChild(background, -1, "bg");
+    addChild(background, -1, kBackgroundName);
     loadingLayer_ = MyLoadingInGame::create();
     addChild(loadingLayer_, 1);
+    // The home button stays above the overlay; the background under it is never seen again.
+    loadingLayer_->setOnScreenCovered([this] { removeChildByName(kBackgroundName); });
     loadingLayer_->loadingHome();
     clickParticle_ = nullptr;
     initBtn();

@@ -145,7 +145,9 @@ PngReader PngReader::openLargeFile(const std::string& path, const ImageLimits& l
 
 int PngReader::getRowsPerStrip() const {
     const std::size_t rowBytes = static_cast<std::size_t>(std::max(width_, 1)) * kRgbaBytes;
-    return static_cast<int>(std::max<std::size_t>(kStripBytes / rowBytes, 1));
+    const int rowsInStripBytes = static_cast<int>(std::max<std::size_t>(kStripBytes / rowBytes, 1));
+    const int rowsInShare = (std::max(height_, 1) + kLeastStrips - 1) / kLeastStrips;
+    return std::min(rowsInStripBytes, rowsInShare);
 }
 
 PngReader::PngReader(std::span<const uint8_t> bytes) {

@@ -27,8 +27,11 @@ public:
 
     // Pictures this large go from their file to their texture in strips of rows, so that the whole
     // picture never exists in memory beside its texture; smaller ones are not worth it.
-    static constexpr std::size_t kLeastBytesInStrips = std::size_t{8} << 20;
+    static constexpr std::size_t kLeastBytesInStrips = std::size_t{2} << 20;
     static constexpr std::size_t kStripBytes = std::size_t{2} << 20;
+    // A picture goes up in this many strips at least, so that what exists beside its texture stays a small
+    // share of it.
+    static constexpr int kLeastStrips = 8;
 
     // Whether the file at `path` claims to be a PNG large enough for strips and within `limits` (its
     // header alone read).
@@ -51,7 +54,7 @@ public:
     [[nodiscard]] int getWidth() const { return width_; }
     [[nodiscard]] int getHeight() const { return height_; }
     [[nodiscard]] int getRowsRead() const { return rowsRead_; }
-    // Rows of about kStripBytes, at least one.
+    // Rows of about kStripBytes, at least one, and no more than an eighth of the picture (kLeastStrips).
     [[nodiscard]] int getRowsPerStrip() const;
     // Reads up to `rowCount` next rows (at least one) into `strip`, a picture as wide as the file. False
     // when the file breaks in them or none are left; the reader is closed after a break.

@@ -29,14 +29,13 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
     out->insert(out->end(), data, data + length);
 }
 
-// A 5 x 3 picture of the case's kind; samples run through every value the depth holds.
-std::vector<uint8_t> encode(const PngCase& c) {
-    constexpr int kWidth = 5, kHeight = 3;
+// A picture of the case's kind, 5 x 3 unless said; samples run through every value the depth holds.
+std::vector<uint8_t> encode(const PngCase& c, png_uint_32 width = 5, png_uint_32 height = 3) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, appendBytes, nullptr);
-    png_set_IHDR(png, info, kWidth, kHeight, c.bitDepth, c.colorType, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, width, height, c.bitDepth, c.colorType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     const int levels = 1 << std::min(c.bitDepth, 8);
     if (c.colorType == PNG_COLOR_TYPE_PALETTE) {
@@ -60,7 +59,7 @@ std::vector<uint8_t> encode(const PngCase& c) {
     png_write_info(png, info);
     const std::size_t rowBytes = png_get_rowbytes(png, info);
     std::vector<png_byte> row(rowBytes);
-    for (int y = 0; y < kHeight; ++y) {
+    for (png_uint_32 y = 0; y < height; ++y) {
         for (std::size_t i = 0; i < rowBytes; ++i)
             row[i] = static_cast<png_byte>((i * 53 + static_cast<std::size_t>(y) * 29) % 256);
         png_write_row(png, row.data());
@@ -172,4 +171,27 @@ TEST(PngReaderTest, AFileBrokenInItsRowsStopsTheStrips) {
     EXPECT_LT(reader.getRowsRead(), 3);
     EXPECT_TRUE(strip.pixels.empty());
     EXPECT_FALSE(PngReader(std::vector<uint8_t>{1, 2, 3}).isOpen());
+}
+
+// A strip holds about kStripBytes of rows, and never more than an eighth of the picture, so that a picture
+// just large enough for strips does not sit almost whole beside its texture.
+TEST(PngReaderTest, AStripIsAtMostAnEighthOfThePictureAndAboutTheStripBytes) {
+    struct Case {
+        const char* name;
+        png_uint_32 width, height;
+        int rows;
+    };
+    constexpr int kWideRowBytes = 4096 * 4;
+    const Case cases[] = {
+        {"a short picture", 640, 400, 50},
+        {"a height not a multiple of eight", 64, 21, 3},
+        {"a picture over eight strips' bytes", 4096, 1032, static_cast<int>(PngReader::kStripBytes / kWideRowBytes)},
+        {"a single row", 16, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> bytes =
+            encode(PngCase{"", PNG_COLOR_TYPE_RGBA, 8, false, std::nullopt, true}, c.width, c.height);
+        EXPECT_EQ(PngReader(bytes).getRowsPerStrip(), c.rows);
+    }
 }

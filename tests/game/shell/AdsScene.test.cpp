@@ -33,11 +33,28 @@ public:
         ++interstitials;
     }
     void leave() { leaveAfterInterstitial(); }
+    // A new level, the cache purged before it is built or after it has replaced this one.
+    static void nextLevel(bool purgeFirst) {
+        if (purgeFirst)
+            purgeThenReplaceWithLevel(buildLevel, kLevelFadeSeconds);
+        else
+            replaceWithLevel(buildLevel(), kLevelFadeSeconds);
+    }
+    static constexpr const char* kLeftoverPicture = "Home/guide.png";
+    static constexpr float kLevelFadeSeconds = 0.4f;
+    // Whether the leftover picture was still cached when the last new level was built.
+    static inline bool leftoverCachedAtBuild = false;
     int interstitials = 0;
     int newLevels = 0;
 
 private:
     void replaceWithNewLevel() override { ++newLevels; }
+    static engine::Scene* buildLevel() {
+        leftoverCachedAtBuild = engine::TextureCache::getInstance()->getTextureForKey(kLeftoverPicture) != nullptr;
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(create());
+        return scene;
+    }
 };
 
 engine::Scene* sceneWith(AdsScene* layer) {
@@ -134,5 +151,36 @@ TEST_F(AdsSceneTest, AfterTheInterstitialTheSceneGoesWhereItWasAsked) {
         EXPECT_EQ(engine::SceneDumper::sceneClass(Director::getInstance()->getRunningScene()),
                   home ? "SelectionScene" : "CountingModeScene");
         EXPECT_EQ(AudioManager::_audioID, home ? 30 : -1) << "the music counts as started";
+    }
+}
+
+// Easy mode lets unused pictures go before it builds the next level; the other modes after the new level
+// has replaced theirs. Either way they are gone once the new level is in.
+TEST_F(AdsSceneTest, ANewLevelPurgesTheCacheBeforeOrAfterItIsBuilt) {
+    for (const bool purgeFirst : {true, false}) {
+        SCOPED_TRACE(purgeFirst ? "purge, then replace" : "replace, then purge");
+        runScene(sceneWith(CountingModeScene::create()));
+        ASSERT_NE(engine::TextureCache::getInstance()->addImage(CountingModeScene::kLeftoverPicture), nullptr);
+        frames(1);  // out of the autorelease pool: only the cache holds it
+        CountingModeScene::nextLevel(purgeFirst);
+        EXPECT_EQ(CountingModeScene::leftoverCachedAtBuild, !purgeFirst);
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(CountingModeScene::kLeftoverPicture),
+                  nullptr);
+        step(1.f);
+        EXPECT_EQ(engine::SceneDumper::sceneClass(Director::getInstance()->getRunningScene()),
+                  "CountingModeScene");
+    }
+}
+
+// The ad's card has gone when its end arrives: its pictures do not wait for the next level.
+TEST_F(AdsSceneTest, TheAdsPicturesGoWhenItIsOver) {
+    constexpr const char* kAdPicture = "Desktop/ad-panel.png";
+    runScene(sceneWith(CountingModeScene::create()));
+    for (const char* over : {GameEvents::kInterstitialOver, GameEvents::kRewardedVideoOver}) {
+        SCOPED_TRACE(over);
+        ASSERT_NE(engine::TextureCache::getInstance()->addImage(kAdPicture), nullptr);
+        dispatch(over);
+        frames(1);
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(kAdPicture), nullptr);
     }
 }

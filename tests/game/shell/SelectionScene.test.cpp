@@ -7,9 +7,11 @@
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/shell/SelectionFixture.h"
 #include "shell/AudioManager.h"
+#include "shell/LoadingGroups.h"
 #include "shell/MyLoadingInGame.h"
 
 using engine::Vec2;
@@ -76,8 +78,15 @@ TEST_F(SelectionSceneTest, TheEasySignLoadsHalfwayAndChangesSceneOnlyWhenFull) {
     };
     tickUntil(49.f);
     EXPECT_FALSE(sheetsIn());
+    EXPECT_FALSE(LoadingGroups::isLoaded({"Loading/plistEasy/Doll1.plist", "Loading/plistEasy/Doll1.pvr.ccz"}))
+        << "the dress-up sheets go as the overlay starts";
+    EXPECT_NE(selection->getChildByName("bg"), nullptr);
     tickUntil(50.f);
     EXPECT_TRUE(sheetsIn());
+    // The overlay covers the background from here on; the home button above it stays.
+    EXPECT_EQ(selection->getChildByName("bg"), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("Home/home.png"), nullptr);
+    EXPECT_NE(findByName("buttonHome"), nullptr);
     tickUntil(99.f);
     this->frames(1);
     EXPECT_EQ(running(), "SelectionScene") << "no change before the bar is full";
@@ -178,20 +187,25 @@ TEST_F(SelectionSceneTest, TheWingsStartFlappingOneAfterAnother) {
 }
 
 TEST_F(SelectionSceneTest, TheHomeButtonGoesHomeEvenWhileASignIsLoading) {
-    SelectionScene* selection = enterSelection();
-    step(kEntranceSeconds);
-    tapSign(selection, kEasy);
-    step(1.5f);
-    engine::Node* home = findByName("buttonHome");
-    ASSERT_NE(home, nullptr);
-    const size_t sounds = playCount();
-    tap(home->getPosition());
-    const std::vector<engine::AudioPlay>& plays = engine::AudioEngine::getPlayLog();
-    EXPECT_TRUE(std::any_of(plays.begin() + static_cast<std::ptrdiff_t>(sounds), plays.end(),
-                            [](const engine::AudioPlay& play) { return play.path == "Music/click.mp3"; }))
-        << "among the home screen's own first sounds";
-    step(0.3f);
-    EXPECT_EQ(running(), "HomeScene");
+    // Before the overlay's halfway, and after it, when the screen's background has gone.
+    for (const float afterTap : {1.5f, 2.6f}) {
+        SCOPED_TRACE(afterTap);
+        SelectionScene* selection = enterSelection();
+        step(kEntranceSeconds);
+        tapSign(selection, kEasy);
+        step(afterTap);
+        engine::Node* home = findByName("buttonHome");
+        ASSERT_NE(home, nullptr);
+        const size_t sounds = playCount();
+        tap(home->getPosition());
+        const std::vector<engine::AudioPlay>& plays = engine::AudioEngine::getPlayLog();
+        EXPECT_TRUE(std::any_of(plays.begin() + static_cast<std::ptrdiff_t>(sounds), plays.end(),
+                                [](const engine::AudioPlay& play) { return play.path == "Music/click.mp3"; }))
+            << "among the home screen's own first sounds";
+        step(0.3f);
+        EXPECT_EQ(running(), "HomeScene");
+        EXPECT_NE(findByName("buttonPlay"), nullptr);
+    }
 }
 
 // Entered without the loading screen's sheets: the touch areas lose their frame, not their work.
