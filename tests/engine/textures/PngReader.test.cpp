@@ -185,7 +185,8 @@ TEST(PngReaderTest, AStripIsAtMostAnEighthOfThePictureAndAboutTheStripBytes) {
     const Case cases[] = {
         {"a short picture", 640, 400, 50},
         {"a height not a multiple of eight", 64, 21, 3},
-        {"a picture over eight strips' bytes", 4096, 1032, static_cast<int>(PngReader::kStripBytes / kWideRowBytes)},
+        {"a picture over eight strips' bytes", 4096, 1032,
+         static_cast<int>(PngReader::kStripBytes / kWideRowBytes)},
         {"a single row", 16, 1, 1},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,8 @@ public:
 private:
     void replaceWithNewLevel() override { ++newLevels; }
     static engine::Scene* buildLevel() {
-        leftoverCachedAtBuild = engine::TextureCache::getInstance()->getTextureForKey(kLeftoverPicture) != nullptr;
+        leftoverCachedAtBuild =
+            engine::TextureCache::getInstance()->getTextureForKey(kLeftoverPicture) != nullptr;
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(create());
         return scene;
@@ -160,7 +161,8 @@ TEST_F(AdsSceneTest, ANewLevelPurgesTheCacheBeforeOrAfterItIsBuilt) {
     for (const bool purgeFirst : {true, false}) {
         SCOPED_TRACE(purgeFirst ? "purge, then replace" : "replace, then purge");
         runScene(sceneWith(CountingModeScene::create()));
-        ASSERT_NE(engine::TextureCache::getInstance()->addImage(CountingModeScene::kLeftoverPicture), nullptr);
+        ASSERT_NE(engine::TextureCache::getInstance()->addImage(CountingModeScene::kLeftoverPicture),
+                  nullptr);
         frames(1);  // out of the autorelease pool: only the cache holds it
         CountingModeScene::nextLevel(purgeFirst);
         EXPECT_EQ(CountingModeScene::leftoverCachedAtBuild, !purgeFirst);

@@ -78,7 +78,8 @@ TEST_F(SelectionSceneTest, TheEasySignLoadsHalfwayAndChangesSceneOnlyWhenFull) {
     };
     tickUntil(49.f);
     EXPECT_FALSE(sheetsIn());
-    EXPECT_FALSE(LoadingGroups::isLoaded({"Loading/plistEasy/Doll1.plist", "Loading/plistEasy/Doll1.pvr.ccz"}))
+    EXPECT_FALSE(
+        LoadingGroups::isLoaded({"Loading/plistEasy/Doll1.plist", "Loading/plistEasy/Doll1.pvr.ccz"}))
         << "the dress-up sheets go as the overlay starts";
     EXPECT_NE(selection->getChildByName("bg"), nullptr);
     tickUntil(50.f);
