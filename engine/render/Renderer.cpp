@@ -867,6 +867,7 @@ void Renderer::endTarget() {
         log("render: endTarget without beginTarget");
         return;
     }
+    sortCommands(passes_.back());
     submit(passes_.back());
     passes_.pop_back();
     if (device_)
@@ -875,7 +876,6 @@ void Renderer::endTarget() {
 
 void Renderer::submit(Pass& pass) {
     SDL_Renderer* sdl = device_ ? device_->getSdlRenderer() : nullptr;
-    sortCommands(pass);
     const std::optional<std::size_t> cover = lastCoveringCommand(pass, pass.view);
     if (pass.canvas) {
         software_->commands.clear();

@@ -134,6 +134,7 @@ private:
     };
 
     [[nodiscard]] Pass& currentPass();
+    // Draws `pass`, its commands already in drawing order.
     void submit(Pass& pass);
     void submitBatch(const Pass& pass, std::size_t first, std::size_t last);
     void sendBandedBatch(const Pass& pass, std::size_t first, std::size_t last);
