@@ -56,13 +56,18 @@ std::size_t pictureBytes(const ImageFileHeader& header) {
     return std::size_t{header.width} * header.height * kRgbaBytes;
 }
 
+bool isLargePng(const std::string& path, const ImageFileHeader& header, const ImageLimits& limits) {
+    return ImageFileHeader::claimedBy(path) == ImageFileHeader::Format::Png &&
+           header.format == ImageFileHeader::Format::Png &&
+           limits.refusal(header.width, header.height).empty() &&
+           pictureBytes(header) >= PngReader::kLeastBytesInStrips;
+}
+
 std::optional<ImageFileHeader> largePngHeader(const std::string& path, const ImageLimits& limits) {
     if (ImageFileHeader::claimedBy(path) != ImageFileHeader::Format::Png)
         return std::nullopt;
     std::optional<ImageFileHeader> header = ImageFile::readHeader(path);
-    if (!header || header->format != ImageFileHeader::Format::Png ||
-        !limits.refusal(header->width, header->height).empty() ||
-        pictureBytes(*header) < PngReader::kLeastBytesInStrips)
+    if (!header || !isLargePng(path, *header, limits))
         return std::nullopt;
     return header;
 }
@@ -124,6 +129,11 @@ struct PngReader::State {
 
 bool PngReader::isWorthStrips(const std::string& path, const ImageLimits& limits) {
     return largePngHeader(path, limits).has_value();
+}
+
+bool PngReader::isWorthStrips(const std::string& path, const ImageFileHeader& header,
+                              const ImageLimits& limits) {
+    return isLargePng(path, header, limits);
 }
 
 PngReader PngReader::openLargeFile(const std::string& path, const ImageLimits& limits,

@@ -9,6 +9,7 @@
 
 #include "engine/formats/EncipheredImage.h"
 #include "engine/formats/ImageLimits.h"
+#include "engine/textures/ImageFileHeader.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ public:
     // Whether the file at `path` claims to be a PNG large enough for strips and within `limits` (its
     // header alone read).
     [[nodiscard]] static bool isWorthStrips(const std::string& path, const ImageLimits& limits);
+    // The same for a file whose header is already read.
+    [[nodiscard]] static bool isWorthStrips(const std::string& path, const ImageFileHeader& header,
+                                            const ImageLimits& limits);
     // A reader of the file at `path` when it is worth strips and of the strip kind; closed otherwise.
     // `bytes` receives the file, read whole only when its header says it is worth it, and must outlive
     // the reader.

@@ -93,18 +93,21 @@ DecodedPicture decode(const Job& job) {
     return picture;
 }
 
-// Main thread, before the job is queued: a few bytes read, nothing decoded.
-std::size_t expectedBytes(const std::string& path) {
-    if (Texture2D::isEncipheredFile(path))
-        return 0;
-    const std::optional<ImageFileHeader> header = ImageFile::readHeader(path);
+// Main thread, before the job is queued: a few bytes read, nothing decoded. The header an enciphered
+// file hides tells nothing.
+std::optional<ImageFileHeader> plainHeader(const std::string& path) {
+    return Texture2D::isEncipheredFile(path) ? std::nullopt : ImageFile::readHeader(path);
+}
+
+// The decoded size a header promises; 0 when there is none.
+std::size_t expectedBytes(const std::optional<ImageFileHeader>& header) {
     return header ? std::size_t{header->width} * header->height * 4 : 0;
 }
 
-// Main thread: the software renderer's canvas is the picture itself, so only GL takes strips.
-bool goesInStrips(const std::string& path, const ImageLimits& limits) {
-    return !Texture2D::isEncipheredFile(path) && Texture2D::takesRowsInBands() &&
-           PngReader::isWorthStrips(path, limits);
+// The software renderer's canvas is the picture itself, so only GL takes strips.
+bool goesInStrips(const std::string& path, const std::optional<ImageFileHeader>& header,
+                  const ImageLimits& limits) {
+    return header && Texture2D::takesRowsInBands() && PngReader::isWorthStrips(path, *header, limits);
 }
 
 double mebibytes(std::size_t bytes) {
@@ -205,8 +208,9 @@ void TexturePreloader::preload(const std::string& fileName, const TextureKey& ke
     job.path = path;
     job.key = key;
     job.limits = ImageFile::limits();
-    job.expectedBytes = expectedBytes(path);
-    job.inStrips = goesInStrips(path, job.limits);
+    const std::optional<ImageFileHeader> header = plainHeader(path);
+    job.expectedBytes = expectedBytes(header);
+    job.inStrips = goesInStrips(path, header, job.limits);
     const std::lock_guard lock(shared_->mutex);
     if (!shared_->jobs.try_emplace(path, std::move(job)).second)
         return;
