@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/GlFunction.h"
 
 namespace engine {
 namespace {
@@ -37,11 +38,6 @@ bool listsExtension(const char* list, std::string_view name) {
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return false;
-}
-
-template <typename Function>
-Function glxCall(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
 void clearAndPresent(SDL_Renderer* renderer, const SDL_Color& color) {
@@ -93,12 +89,12 @@ bool BackBufferAge::driverTellsAge() {
     using CurrentContext = void* (*)();
     using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
     using QueryExtensions = const char* (*)(void* display, int screen);
-    currentDisplay_ = glxCall<CurrentDisplay>("glXGetCurrentDisplay");
-    currentDrawable_ = glxCall<CurrentDrawable>("glXGetCurrentDrawable");
-    queryDrawable_ = glxCall<QueryDrawable>("glXQueryDrawable");
-    const auto currentContext = glxCall<CurrentContext>("glXGetCurrentContext");
-    const auto queryContext = glxCall<QueryContext>("glXQueryContext");
-    const auto queryExtensions = glxCall<QueryExtensions>("glXQueryExtensionsString");
+    currentDisplay_ = glFunction<CurrentDisplay>("glXGetCurrentDisplay");
+    currentDrawable_ = glFunction<CurrentDrawable>("glXGetCurrentDrawable");
+    queryDrawable_ = glFunction<QueryDrawable>("glXQueryDrawable");
+    const auto currentContext = glFunction<CurrentContext>("glXGetCurrentContext");
+    const auto queryContext = glFunction<QueryContext>("glXQueryContext");
+    const auto queryExtensions = glFunction<QueryExtensions>("glXQueryExtensionsString");
     if (!currentDisplay_ || !currentDrawable_ || !queryDrawable_ || !currentContext || !queryContext ||
         !queryExtensions) {
         return false;

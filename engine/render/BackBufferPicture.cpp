@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/GlFunction.h"
 
 namespace engine {
 namespace {
@@ -23,28 +24,23 @@ constexpr unsigned kGlScissorTest = 0x0C11;
 // The window's own framebuffer.
 constexpr unsigned kWindowFramebuffer = 0;
 
-template <typename Function>
-Function glCall(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
 }  // namespace
 
 struct BackBufferPicture::GlCalls {
-    void (*genFramebuffers)(int, unsigned*) = glCall<decltype(genFramebuffers)>("glGenFramebuffers");
+    void (*genFramebuffers)(int, unsigned*) = glFunction<decltype(genFramebuffers)>("glGenFramebuffers");
     void (*deleteFramebuffers)(int, const unsigned*) =
-        glCall<decltype(deleteFramebuffers)>("glDeleteFramebuffers");
-    void (*bindFramebuffer)(unsigned, unsigned) = glCall<decltype(bindFramebuffer)>("glBindFramebuffer");
+        glFunction<decltype(deleteFramebuffers)>("glDeleteFramebuffers");
+    void (*bindFramebuffer)(unsigned, unsigned) = glFunction<decltype(bindFramebuffer)>("glBindFramebuffer");
     void (*framebufferTexture2d)(unsigned, unsigned, unsigned, unsigned,
-                                 int) = glCall<decltype(framebufferTexture2d)>("glFramebufferTexture2D");
+                                 int) = glFunction<decltype(framebufferTexture2d)>("glFramebufferTexture2D");
     unsigned (*checkFramebufferStatus)(unsigned) =
-        glCall<decltype(checkFramebufferStatus)>("glCheckFramebufferStatus");
+        glFunction<decltype(checkFramebufferStatus)>("glCheckFramebufferStatus");
     void (*blitFramebuffer)(int, int, int, int, int, int, int, int, unsigned,
-                            unsigned) = glCall<decltype(blitFramebuffer)>("glBlitFramebuffer");
-    void (*getIntegerv)(unsigned, int*) = glCall<decltype(getIntegerv)>("glGetIntegerv");
-    unsigned char (*isEnabled)(unsigned) = glCall<decltype(isEnabled)>("glIsEnabled");
-    void (*enable)(unsigned) = glCall<decltype(enable)>("glEnable");
-    void (*disable)(unsigned) = glCall<decltype(disable)>("glDisable");
+                            unsigned) = glFunction<decltype(blitFramebuffer)>("glBlitFramebuffer");
+    void (*getIntegerv)(unsigned, int*) = glFunction<decltype(getIntegerv)>("glGetIntegerv");
+    unsigned char (*isEnabled)(unsigned) = glFunction<decltype(isEnabled)>("glIsEnabled");
+    void (*enable)(unsigned) = glFunction<decltype(enable)>("glEnable");
+    void (*disable)(unsigned) = glFunction<decltype(disable)>("glDisable");
 
     [[nodiscard]] bool complete() const {
         return genFramebuffers && deleteFramebuffers && bindFramebuffer && framebufferTexture2d &&
